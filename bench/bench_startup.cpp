@@ -8,6 +8,8 @@
 // Needs an X display: run under Xvfb, for example
 //   xvfb-run -a build-rel/bench/bench_startup --benchmark_repetitions=9
 //       --benchmark_enable_random_interleaving=true   (one line)
+// With DQ_EARLIER_PROGRAM naming another build of the program (an earlier commit's, say), that
+// build is started too, in the same run, so a change is measured before and after side by side.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -38,12 +40,12 @@ constexpr int kSavedSkin = 5;
 
 // The program copied into a scratch directory with a preset file that chooses a skin.
 struct ProgramCopy {
-    ProgramCopy() {
+    explicit ProgramCopy(const fs::path& original) {
         char pattern[] = "/tmp/bench-startup-XXXXXX";
         if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
         directory = pattern;
         program = directory / "dawnquill";
-        fs::copy_file(DQ_PROGRAM, program);
+        fs::copy_file(original, program);
         std::ofstream presets(directory / "配置文件.ini", std::ios::binary);
         presets << dq::Utf8ToAnsi("[配置文件]\r\n皮肤=" + std::to_string(kSavedSkin) + "\r\n");
     }
@@ -113,7 +115,9 @@ StartFigures StartOnce(Display* display, const fs::path& program) {
 }
 
 void TimeStarts(benchmark::State& state, const fs::path& program) {
-    Display* display = XOpenDisplay(nullptr);
+    // One connection for the whole run: an X server resets when its last client leaves, and a
+    // connection opened during the reset fails.
+    static Display* const display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         state.SkipWithError("no X display (run under xvfb-run)");
         return;
@@ -126,14 +130,18 @@ void TimeStarts(benchmark::State& state, const fs::path& program) {
         idle += static_cast<double>(figures.idleKiB) / 1024.0;
         peak += static_cast<double>(figures.peakKiB) / 1024.0;
     }
-    XCloseDisplay(display);
     const auto starts = static_cast<double>(state.iterations());
     state.counters["idle_MiB"] = idle / starts;
     state.counters["peak_MiB"] = peak / starts;
 }
 
 void BM_StartDawnquill(benchmark::State& state) {
-    static const ProgramCopy copy;
+    static const ProgramCopy copy(DQ_PROGRAM);
+    TimeStarts(state, copy.program);
+}
+
+void BM_StartEarlierDawnquill(benchmark::State& state, const char* earlier) {
+    static const ProgramCopy copy(earlier);
     TimeStarts(state, copy.program);
 }
 
@@ -141,5 +149,16 @@ void BM_StartMinimalWindow(benchmark::State& state) { TimeStarts(state, DQ_MINIM
 
 BENCHMARK(BM_StartDawnquill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Registered only when there is an earlier build to start.
+const bool kEarlierRegistered = [] {
+    const char* earlier = std::getenv("DQ_EARLIER_PROGRAM");
+    if (earlier == nullptr || *earlier == '\0') return false;
+    benchmark::RegisterBenchmark("BM_StartEarlierDawnquill", BM_StartEarlierDawnquill, earlier)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    return true;
+}();
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "robots/robot_signature.h"
 
-#include <curl/curl.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <cstdio>
+
+#include "web/curl_api.h"
+#include "web/openssl_api.h"
 
 namespace dq::robots {
 namespace {
@@ -20,17 +19,22 @@ std::string AsBytes(const unsigned char* data, unsigned length) {
 }  // namespace
 
 std::string Base64(std::string_view bytes) {
+    const web::OpenSslApi* openSsl = web::OpenSsl();
+    if (openSsl == nullptr) return {};
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');  // EVP_EncodeBlock adds a NUL
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       Unsigned(bytes), static_cast<int>(bytes.size()));
+    const int length = openSsl->EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                                Unsigned(bytes), static_cast<int>(bytes.size()));
     text.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
     return text;
 }
 
 std::string Md5Hex(std::string_view bytes) {
+    const web::OpenSslApi* openSsl = web::OpenSsl();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+    if (openSsl == nullptr || openSsl->EVP_Digest(bytes.data(), bytes.size(), digest, &length,
+                                                  openSsl->EVP_md5(), nullptr) != 1)
+        return {};
     std::string hex;
     for (unsigned i = 0; i < length; ++i) {
         char pair[3];
@@ -41,19 +45,24 @@ std::string Md5Hex(std::string_view bytes) {
 }
 
 std::string HmacSha256Base64(std::string_view key, std::string_view message) {
+    const web::OpenSslApi* openSsl = web::OpenSsl();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Unsigned(message),
-             message.size(), digest, &length) == nullptr)
+    if (openSsl == nullptr ||
+        openSsl->HMAC(openSsl->EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                      Unsigned(message), message.size(), digest, &length) == nullptr)
         return {};
     return Base64(AsBytes(digest, length));
 }
 
 std::string PercentEncode(std::string_view text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    const web::CurlApi* curl = web::Curl();
+    char* escaped = curl != nullptr
+                        ? curl->easy_escape(nullptr, text.data(), static_cast<int>(text.size()))
+                        : nullptr;
     if (escaped == nullptr) return {};
     std::string encoded(escaped);
-    curl_free(escaped);
+    curl->free(escaped);
     return encoded;
 }
 

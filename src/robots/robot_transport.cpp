@@ -44,7 +44,7 @@ PostAttempt PostJson(const std::string& address, const std::string& body,
     attempt.status = StatusOf(result.rawHeaders);
     attempt.reached = result.code == CURLE_OK && result.headersComplete && attempt.status != 0;
     attempt.body = result.body;
-    if (!attempt.reached) attempt.failure = curl_easy_strerror(result.code);
+    if (!attempt.reached) attempt.failure = web::TransferErrorText(result.code);
     return attempt;
 }
 

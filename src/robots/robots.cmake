@@ -1,5 +1,4 @@
 find_package(nlohmann_json REQUIRED)
-find_package(OpenSSL REQUIRED)
 
 # Group robots (WeCom, DingTalk, Feishu): the stored robots, the messages and their signatures,
 # posting over the shared transfer layer, what the robots answered, and the "发送到群" handler.
@@ -9,7 +8,7 @@ dq_add_library(dq_robots
             ${CMAKE_CURRENT_LIST_DIR}/robot_signature.cpp ${CMAKE_CURRENT_LIST_DIR}/robot_answer.cpp
             ${CMAKE_CURRENT_LIST_DIR}/robot_transport.cpp ${CMAKE_CURRENT_LIST_DIR}/robot_post.cpp
             ${CMAKE_CURRENT_LIST_DIR}/post_briefing.cpp
-    LIBS dq_presets dq_web dq_briefing OpenSSL::Crypto CURL::libcurl
+    LIBS dq_presets dq_web dq_briefing
     PUBLIC_LIBS dq_workbench_core dq_text nlohmann_json::nlohmann_json)
 
 # The window "群机器人" over Qt Widgets; messages go through the Messages port.

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <vector>
 
 #include "web/curl_handle.h"
+#include "web/openssl_api.h"
 #include "web/loopback_routes.h"
 #include "web/text_utils.h"
 
@@ -22,6 +20,7 @@ struct Exchange {
     const TransferRequest& request;
     TransferResult result;
     CURL* handle = nullptr;
+    const CurlApi& curl;
     bool reserved = false;  // the body's room was set from the announced length
 };
 
@@ -31,7 +30,7 @@ struct Exchange {
 void ReserveAnnouncedLength(Exchange& exchange) {
     exchange.reserved = true;
     curl_off_t announced = -1;
-    if (curl_easy_getinfo(exchange.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+    if (exchange.curl.easy_getinfo(exchange.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
         announced <= 0)
         return;
     const auto room = std::min(static_cast<std::uint64_t>(announced),
@@ -91,8 +90,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // system store.
 CURLcode AddExtraCa(CURL*, void* sslContext, void* user) {
     const auto& file = *static_cast<const std::string*>(user);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    return X509_STORE_load_file(store, file.c_str()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    const OpenSslApi* openSsl = OpenSsl();
+    if (openSsl == nullptr) return CURLE_SSL_CACERT_BADFILE;
+    X509_STORE* store = openSsl->SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    return openSsl->X509_STORE_load_file(store, file.c_str()) == 1 ? CURLE_OK
+                                                                     : CURLE_SSL_CACERT_BADFILE;
 }
 
 // The header block as libcurl header entries, plus the entries that keep libcurl from adding
@@ -115,65 +117,65 @@ std::vector<std::string> HeaderEntries(const TransferRequest& request) {
     return entries;
 }
 
-void SetMethod(CURL* handle, const TransferRequest& request) {
+void SetMethod(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
     if (request.verb == "HEAD") {
-        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
     } else if (request.body) {
         // A body makes libcurl POST; any other verb is then named over it.
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+        curl.easy_setopt(handle, CURLOPT_POST, 1L);
+        curl.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body->size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+        curl.easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
         if (request.verb != "POST")
-            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
+            curl.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     } else if (request.verb == "GET") {
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
+        curl.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     }
 }
 
-void SetCertificateCheck(CURL* handle, const TransferRequest& request) {
+void SetCertificateCheck(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
     const long verify = request.verifyPeer ? 1L : 0L;
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, verify);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, verify * 2);
-    curl_easy_setopt(handle, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
-    curl_easy_setopt(handle, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
+    curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, verify);
+    curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, verify * 2);
+    curl.easy_setopt(handle, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
+    curl.easy_setopt(handle, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
     if (request.verifyPeer && !request.extraCaFile.empty()) {
-        curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
-        curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &request.extraCaFile);
+        curl.easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
+        curl.easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &request.extraCaFile);
     }
 }
 
-void SetLogin(CURL* handle, const TransferRequest& request) {
+void SetLogin(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
     if (request.serverLogin) {
-        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(handle, CURLOPT_USERNAME, request.serverLogin->user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, request.serverLogin->password.c_str());
+        curl.easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl.easy_setopt(handle, CURLOPT_USERNAME, request.serverLogin->user.c_str());
+        curl.easy_setopt(handle, CURLOPT_PASSWORD, request.serverLogin->password.c_str());
     }
     if (request.proxyLogin) {
-        curl_easy_setopt(handle, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, request.proxyLogin->user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, request.proxyLogin->password.c_str());
+        curl.easy_setopt(handle, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl.easy_setopt(handle, CURLOPT_PROXYUSERNAME, request.proxyLogin->user.c_str());
+        curl.easy_setopt(handle, CURLOPT_PROXYPASSWORD, request.proxyLogin->password.c_str());
     }
 }
 
-void SetConnection(CURL* handle, const TransferRequest& request) {
-    curl_easy_setopt(handle, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+void SetConnection(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
+    curl.easy_setopt(handle, CURLOPT_URL, request.address.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // An empty proxy is a direct connection, whatever the environment says.
-    curl_easy_setopt(handle, CURLOPT_PROXY, request.proxy.c_str());
-    curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(handle, CURLOPT_PROXY, request.proxy.c_str());
+    curl.easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl.easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(request.limits.connectTimeout.count()));
     // A transfer that moves no byte for stallTimeout is given up; one that keeps moving is not.
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
                      static_cast<long>(request.limits.stallTimeout.count()));
     // A server that trickles a few bytes a second never stalls; the overall bound ends it. A
     // caller's own bound on the whole exchange applies when it is shorter.
@@ -182,22 +184,22 @@ void SetConnection(CURL* handle, const TransferRequest& request) {
     if (request.limits.totalTimeout.count() > 0) {
         overall = std::min(overall, request.limits.totalTimeout);
     }
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(overall.count()));
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(overall.count()));
     if (!request.userAgent.empty())
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, request.userAgent.c_str());
+        curl.easy_setopt(handle, CURLOPT_USERAGENT, request.userAgent.c_str());
 }
 
-void SetCallbacks(CURL* handle, Exchange& exchange) {
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, OnRequestStart);
-    curl_easy_setopt(handle, CURLOPT_PREREQDATA, &exchange);
+void SetCallbacks(const CurlApi& curl, CURL* handle, Exchange& exchange) {
+    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+    curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+    curl.easy_setopt(handle, CURLOPT_PREREQFUNCTION, OnRequestStart);
+    curl.easy_setopt(handle, CURLOPT_PREREQDATA, &exchange);
     if (exchange.request.whileWaiting) {
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+        curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     }
 }
 
@@ -211,33 +213,39 @@ bool HasHeaderLine(const Text& headers, std::string_view name) {
     return false;
 }
 
+std::string TransferErrorText(CURLcode code) {
+    const CurlApi* curl = Curl();
+    return curl != nullptr ? curl->easy_strerror(code) : "libcurl cannot be opened";
+}
+
 TransferResult PerformTransfer(const TransferRequest& request) {
-    Exchange exchange{request, {}};
     CurlEasy handle = NewCurlEasy();
     if (!handle) {
-        exchange.result.code = CURLE_FAILED_INIT;
-        return std::move(exchange.result);
+        TransferResult failed;
+        failed.code = CURLE_FAILED_INIT;
+        return failed;
     }
+    const CurlApi& curl = *Curl();
+    CURL* easy = handle.get();
+    Exchange exchange{request, {}, easy, curl};
     if (!ProxyAllowed(request.proxy)) {
         exchange.result.code = CURLE_COULDNT_RESOLVE_PROXY;
         return std::move(exchange.result);
     }
-    CURL* easy = handle.get();
-    exchange.handle = easy;
     const CurlList headers = ToCurlList(HeaderEntries(request));
     // Through a proxy the proxy makes the onward connection; routes would turn the request
     // into a tunnel to the route's target instead.
     const CurlList connectTo =
         ToCurlList(request.proxy.empty() ? LoopbackConnectTo() : std::vector<std::string>{});
-    SetConnection(easy, request);
-    SetCertificateCheck(easy, request);
-    SetLogin(easy, request);
-    SetMethod(easy, request);
-    SetCallbacks(easy, exchange);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
+    SetConnection(curl, easy, request);
+    SetCertificateCheck(curl, easy, request);
+    SetLogin(curl, easy, request);
+    SetMethod(curl, easy, request);
+    SetCallbacks(curl, easy, exchange);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl.easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
     // A failed transfer keeps whatever arrived before it failed.
-    exchange.result.code = curl_easy_perform(easy);
+    exchange.result.code = curl.easy_perform(easy);
     return std::move(exchange.result);
 }
 

@@ -63,6 +63,9 @@ struct TransferResult {
 
 TransferResult PerformTransfer(const TransferRequest& request);
 
+// libcurl's words for a transfer's code; when libcurl cannot be opened, a sentence saying so.
+std::string TransferErrorText(CURLcode code);
+
 // Whether a line of the block begins with name (for example "Accept:"), ignoring case.
 bool HasHeaderLine(const Text& headers, std::string_view name);
 

@@ -1,25 +1,24 @@
 #include "web/request_url.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
+#include "web/curl_api.h"
 #include "web/text.h"
 
 namespace dq::web {
 namespace {
 
 struct UrlCleanup {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl()->url_cleanup(url); }
 };
 using CurlUrl = std::unique_ptr<CURLU, UrlCleanup>;
 
 // One part of a parsed URL; nullopt when the URL has none.
 std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
     char* value = nullptr;
-    if (curl_url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) return std::nullopt;
+    if (Curl()->url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) return std::nullopt;
     std::string copy(value);
-    curl_free(value);
+    Curl()->free(value);
     return copy;
 }
 
@@ -40,9 +39,11 @@ Authority AuthorityOf(std::string_view url) {
 }  // namespace
 
 std::optional<RequestUrl> SplitRequestUrl(const Text& url) {
-    CurlUrl parsed(curl_url());
+    const CurlApi* curl = Curl();
+    if (curl == nullptr) return std::nullopt;
+    CurlUrl parsed(curl->url());
     if (!parsed ||
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK)
+        curl->url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK)
         return std::nullopt;
     const std::optional<std::string> scheme = Part(parsed.get(), CURLUPART_SCHEME);
     const std::optional<std::string> host = Part(parsed.get(), CURLUPART_HOST);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "services/regex_service.h"
+#include "web/curl_api.h"
 #include "web/curl_transfer.h"
 #include "web/encoding.h"
 #include "web/gbk_literal.h"
@@ -36,7 +37,9 @@ const Text& SendFailed() { return "711 发送请求失败!"_gbk; }
 const Text& NoResponse() { return "712 服务器未响应!"_gbk; }
 
 bool HttpAvailable() {
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    const web::CurlApi* curl = web::Curl();
+    if (curl == nullptr) return false;
+    const curl_version_info_data* info = curl->version_info(CURLVERSION_NOW);
     bool http = false;
     bool https = false;
     for (const char* const* protocol = info->protocols; *protocol != nullptr; ++protocol) {

@@ -91,7 +91,7 @@ TEST_P(CertificateCheck, VerifiesOnlyWhenAsked) {
     if (c.trustTestCa) request.extraCaFile = ca.path();
     const TransferResult result = PerformTransfer(request);
     EXPECT_EQ(result.body, c.reaches ? "token" : "");
-    EXPECT_EQ(result.code == CURLE_OK, c.reaches) << curl_easy_strerror(result.code);
+    EXPECT_EQ(result.code == CURLE_OK, c.reaches) << web::TransferErrorText(result.code);
     // A refused certificate stops the exchange before any request byte leaves.
     EXPECT_EQ(server.requests().size(), c.reaches ? 1u : 0u);
 }

@@ -25,3 +25,9 @@ dq_add_test(test_workbench_widgets
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qt_form_lists.cpp
             ${CMAKE_CURRENT_LIST_DIR}/test_busy_state.cpp
     LIBS dq_workbench dq_test_fakes Qt6::Test)
+
+# Must not link libcurl, OpenSSL or the test server: it checks that the program opens them
+# only when the first request needs them.
+dq_add_test(test_lazy_libraries
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_lazy_libraries.cpp
+    LIBS dq_workbench)
