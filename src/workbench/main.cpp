@@ -3,7 +3,6 @@
 // and the main window; events are handled until the main window is closed.
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,17 +14,16 @@
 
 namespace {
 
-// The first installed family that has Chinese glyphs; the system default otherwise.
+// A font that draws the Chinese captions: the first of these families that is installed, the
+// system default otherwise. The families are handed to Qt as a list rather than looked up in
+// the font database by writing system first: that look-up reads the language coverage of every
+// installed font and cost a tenth of the start.
 void UseChineseFont(QApplication& app) {
-    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    for (const char* wanted : {"WenQuanYi Zen Hei", "AR PL UMing CN", "Noto Sans CJK SC"}) {
-        const QString family = QString::fromUtf8(wanted);
-        if (!families.contains(family)) continue;
-        QFont font(family);
-        font.setPixelSize(12);
-        app.setFont(font);
-        return;
-    }
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    app.setFont(font);
 }
 
 }  // namespace
