@@ -3,6 +3,7 @@
 // it is UTF-8, and its headlines are appended to 编辑框_新闻.
 #pragma once
 
+#include "content/news_page.h"
 #include "workbench/event_pump.h"
 #include "workbench/form.h"
 #include "workbench/messages.h"
@@ -11,8 +12,9 @@
 namespace dq {
 
 // 新闻预览 clicked, one-click generation and the quote preview.
-// pump runs while short links are made.
+// pump runs while short links are made. With memo, a page whose bytes are those of the page
+// the memo keeps is not converted again (one-click generation previews the news twice).
 void NewsPreview(Form& form, WorkbenchState& state, Messages& messages,
-                 const EventPump& pump = {});
+                 const EventPump& pump = {}, NewsPageMemo* memo = nullptr);
 
 }  // namespace dq

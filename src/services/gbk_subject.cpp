@@ -172,7 +172,7 @@ void Decode(std::string_view gbk, std::string& utf8, std::size_t spacing, OnChec
 
 }  // namespace
 
-GbkSubject::GbkSubject(Text gbk) : gbk_(TextFromBytes(std::move(gbk))) { MapOffsets(true); }
+GbkSubject::GbkSubject(Text gbk) { MapOffsets(Pieces{TextFromBytes(std::move(gbk)), {}, {}, false}, true); }
 
 GbkSubject GbkSubject::FromUtf8(std::string utf8) {
     utf8 = TextFromBytes(std::move(utf8));
@@ -184,52 +184,56 @@ GbkSubject GbkSubject::FromUtf8(std::string utf8) {
 
 GbkSubject GbkSubject::FromConverted(Text gbk, std::string utf8, bool comesBack) {
     GbkSubject subject;
-    subject.gbk_ = TextFromBytes(std::move(gbk));
-    if (comesBack) subject.utf8_ = TextFromBytes(std::move(utf8));
+    Pieces pieces{TextFromBytes(std::move(gbk)), {}, {}, false};
+    pieces.givenUtf8 = comesBack;
+    if (comesBack) pieces.utf8 = TextFromBytes(std::move(utf8));
     else utf8 = std::string();
-    subject.MapOffsets(!comesBack);
+    subject.MapOffsets(std::move(pieces), !comesBack);
     return subject;
 }
 
-void GbkSubject::MapOffsets(bool decode) {
-    checkpoints_.clear();
-    checkpoints_.reserve(gbk_.size() / kCheckpointSpacing + 2);
-    checkpoints_.push_back({0, 0});
-    const auto onCheckpoint = [this](std::size_t utf8At, std::size_t gbkAt) {
-        checkpoints_.push_back({static_cast<std::uint32_t>(utf8At), static_cast<std::uint32_t>(gbkAt)});
+void GbkSubject::MapOffsets(Pieces pieces, bool decode) {
+    std::vector<Checkpoint>& checkpoints = pieces.checkpoints;
+    checkpoints.reserve(pieces.gbk.size() / kCheckpointSpacing + 2);
+    checkpoints.push_back({0, 0});
+    const auto onCheckpoint = [&checkpoints](std::size_t utf8At, std::size_t gbkAt) {
+        checkpoints.push_back({static_cast<std::uint32_t>(utf8At), static_cast<std::uint32_t>(gbkAt)});
     };
-    if (decode) Decode<true>(gbk_, utf8_, kCheckpointSpacing, onCheckpoint);
-    else Decode<false>(gbk_, utf8_, kCheckpointSpacing, onCheckpoint);
+    if (decode) Decode<true>(pieces.gbk, pieces.utf8, kCheckpointSpacing, onCheckpoint);
+    else Decode<false>(pieces.gbk, pieces.utf8, kCheckpointSpacing, onCheckpoint);
+    pieces_ = std::make_shared<const Pieces>(std::move(pieces));
 }
 
 std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const {
-    if (utf8Offset >= utf8_.size()) return gbk_.size();
+    const Text& gbk = pieces_->gbk;
+    const std::vector<Checkpoint>& checkpoints = pieces_->checkpoints;
+    if (utf8Offset >= pieces_->utf8.size()) return gbk.size();
     // The last checkpoint at or before the offset; from there at most about two spacings of
     // output. Callers read offsets mostly in subject order, so the search starts from the
     // checkpoint found last time.
     std::size_t k = lastCheckpoint_;
-    if (checkpoints_[k].utf8 > utf8Offset) {
+    if (checkpoints[k].utf8 > utf8Offset) {
         k = static_cast<std::size_t>(
-                std::upper_bound(checkpoints_.begin(), checkpoints_.end(), utf8Offset,
+                std::upper_bound(checkpoints.begin(), checkpoints.end(), utf8Offset,
                                  [](std::size_t u, const Checkpoint& c) { return u < c.utf8; }) -
-                checkpoints_.begin()) - 1;
+                checkpoints.begin()) - 1;
     } else {
-        while (k + 1 < checkpoints_.size() && checkpoints_[k + 1].utf8 <= utf8Offset) ++k;
+        while (k + 1 < checkpoints.size() && checkpoints[k + 1].utf8 <= utf8Offset) ++k;
     }
     lastCheckpoint_ = k;
-    const Checkpoint& from = checkpoints_[k];
+    const Checkpoint& from = checkpoints[k];
     std::size_t u = from.utf8;
     std::size_t g = from.gbk;
     while (u < utf8Offset) {
-        if (static_cast<unsigned char>(gbk_[g]) < 0x80) {
+        if (static_cast<unsigned char>(gbk[g]) < 0x80) {
             // ASCII moves both offsets in step.
             const std::size_t ascii =
-                std::max<std::size_t>(1, AsciiPrefix(gbk_.data() + g, std::min(gbk_.size() - g, utf8Offset - u)));
+                std::max<std::size_t>(1, AsciiPrefix(gbk.data() + g, std::min(gbk.size() - g, utf8Offset - u)));
             u += ascii;
             g += ascii;
             continue;
         }
-        const Unit unit = UnitAt(gbk_, g);
+        const Unit unit = UnitAt(gbk, g);
         if (u + unit.utf8Length > utf8Offset) return roundUp ? g + unit.gbkLength : g;
         u += unit.utf8Length;
         g += unit.gbkLength;

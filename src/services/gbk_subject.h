@@ -2,6 +2,10 @@
 // text map to byte offsets in the original GBK text, so a piece of a match is cut from the
 // original bytes instead of being encoded again.
 //
+// A copy is cheap: copies share the texts and the offset map, which never change after the
+// subject is made, so a page can be matched again (a second extraction of the same page)
+// without being converted and decoded again.
+//
 // Decoding goes through a table of every GBK character's UTF-8 form, filled once per process
 // from AnsiToUtf8 (the code page converter), so the result is byte for byte what AnsiToUtf8
 // gives for the whole text; pages are decoded in a few milliseconds instead of converted
@@ -11,6 +15,7 @@
 #include "web/text.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +37,11 @@ public:
     // taken over when comesBack and may be empty otherwise (gbk is decoded then).
     static GbkSubject FromConverted(Text gbk, std::string utf8, bool comesBack);
 
-    const Text& Gbk() const { return gbk_; }
-    const std::string& Utf8() const { return utf8_; }
+    const Text& Gbk() const { return pieces_->gbk; }
+    const std::string& Utf8() const { return pieces_->utf8; }
+    // Whether Utf8() is the UTF-8 the subject was made from, taken over as it came (FromUtf8
+    // or FromConverted when every character comes back from GBK).
+    bool KeepsGivenUtf8() const { return pieces_->givenUtf8; }
 
     // The GBK offset of the character that begins at UTF-8 offset utf8Offset. An offset inside
     // the decoding of one GBK character (possible only for malformed input, where one GBK
@@ -42,20 +50,25 @@ public:
     std::size_t ToGbkOffset(std::size_t utf8Offset, bool roundUp = false) const;
 
 private:
-    // Fills checkpoints_ (and utf8_ when decode) from gbk_.
-    void MapOffsets(bool decode);
-
     struct Checkpoint {
         std::uint32_t utf8;
         std::uint32_t gbk;
     };
     static constexpr std::size_t kCheckpointSpacing = 64;
 
-    Text gbk_;
-    std::string utf8_;
-    // Unit boundaries (UTF-8 offset, GBK offset) in subject order, no more than about one
-    // spacing of UTF-8 apart.
-    std::vector<Checkpoint> checkpoints_;
+    struct Pieces {
+        Text gbk;
+        std::string utf8;
+        // Unit boundaries (UTF-8 offset, GBK offset) in subject order, no more than about one
+        // spacing of UTF-8 apart.
+        std::vector<Checkpoint> checkpoints;
+        bool givenUtf8 = false;
+    };
+
+    // Fills the checkpoints (and the UTF-8 when decode) from the GBK text, and shares them.
+    void MapOffsets(Pieces pieces, bool decode);
+
+    std::shared_ptr<const Pieces> pieces_ = std::make_shared<const Pieces>();
     mutable std::size_t lastCheckpoint_ = 0;  // where the last lookup found its checkpoint
 };
 

@@ -22,6 +22,9 @@ struct Exchange {
     CURL* handle = nullptr;
     const CurlApi& curl;
     bool reserved = false;  // the body's room was set from the announced length
+    // While the body agrees with request.expectedBody: how many of its bytes have arrived.
+    bool comparing = request.expectedBody != nullptr;
+    std::size_t agreed = 0;
 };
 
 // Makes room for the whole body at its first bytes when the response announces its length,
@@ -38,11 +41,34 @@ void ReserveAnnouncedLength(Exchange& exchange) {
     exchange.result.body.reserve(static_cast<std::size_t>(room));
 }
 
+// Ends the comparison with the expected body: the bytes that agreed become the start of the
+// body, as if they had been stored on arrival.
+void StopComparing(Exchange& exchange) {
+    exchange.comparing = false;
+    if (!exchange.reserved) ReserveAnnouncedLength(exchange);
+    exchange.result.body.append(*exchange.request.expectedBody, 0, exchange.agreed);
+}
+
+// Whether the piece continues the expected body (within the body limit); it is counted then.
+bool AgreesWithExpected(Exchange& exchange, std::string_view piece) {
+    const Bytes& expected = *exchange.request.expectedBody;
+    const std::size_t end = exchange.agreed + piece.size();
+    if (end > expected.size() || end > exchange.request.limits.maxBodyBytes ||
+        expected.compare(exchange.agreed, piece.size(), piece) != 0)
+        return false;
+    exchange.agreed = end;
+    return true;
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& exchange = *static_cast<Exchange*>(user);
+    const std::size_t length = size * count;
+    if (exchange.comparing) {
+        if (AgreesWithExpected(exchange, std::string_view(data, length))) return length;
+        StopComparing(exchange);
+    }
     Bytes& body = exchange.result.body;
     if (!exchange.reserved) ReserveAnnouncedLength(exchange);
-    const std::size_t length = size * count;
     const std::size_t room = exchange.request.limits.maxBodyBytes - body.size();
     if (length > room) {
         body.append(data, room);
@@ -246,6 +272,10 @@ TransferResult PerformTransfer(const TransferRequest& request) {
     curl.easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
     // A failed transfer keeps whatever arrived before it failed.
     exchange.result.code = curl.easy_perform(easy);
+    if (exchange.comparing) {
+        exchange.result.bodyAsExpected = exchange.agreed == request.expectedBody->size();
+        if (!exchange.result.bodyAsExpected) StopComparing(exchange);
+    }
     return std::move(exchange.result);
 }
 

@@ -50,6 +50,10 @@ struct TransferRequest {
     FetchLimits limits = CurrentFetchLimits();
     // Called repeatedly while the transfer runs (a window's event pump, say); may be empty.
     std::function<void()> whileWaiting;
+    // The body a previous transfer brought, when the caller can reuse what it made of it:
+    // while the arriving bytes agree with these they are compared, not stored. Must outlive
+    // the transfer; null: the body is stored as it arrives.
+    const Bytes* expectedBody = nullptr;
 };
 
 struct TransferResult {
@@ -58,6 +62,9 @@ struct TransferResult {
                                    // line to blank line), cut at maxHeaderBytes; empty without
     bool headersComplete = false;  // the final response's blank line arrived
     bool requestStarted = false;   // a connection stood and the request began to go out
+    // With expectedBody: the body arrived equal to it byte for byte and to its end, and is
+    // not stored again (body stays empty). Otherwise body holds what arrived, as without it.
+    bool bodyAsExpected = false;
     CURLcode code = CURLE_OK;      // libcurl's verdict on the whole exchange
 };
 

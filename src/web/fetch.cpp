@@ -56,4 +56,13 @@ Text WebFetch(const Text& url) {
     return TextFromBytes(WebFetchBytes(url));
 }
 
+std::optional<Text> WebFetchUnlessSame(const Text& url, const Text& previous) {
+    const FetchOptions options;
+    web::TransferRequest transfer = TransferFor(web::BuildFetchRequest(url, options), options);
+    transfer.expectedBody = &previous;
+    web::TransferResult result = web::PerformTransfer(transfer);
+    if (result.bodyAsExpected) return std::nullopt;
+    return TextFromBytes(std::move(result.body));
+}
+
 }  // namespace dq

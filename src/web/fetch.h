@@ -60,4 +60,9 @@ Bytes WebFetchBytes(const Text& url, const FetchOptions& options = {});
 // The body of a plain GET for url as Text: the bytes up to its first NUL.
 Text WebFetch(const Text& url);
 
+// WebFetch of a page whose previous body the caller still holds (a Text, so without NUL):
+// nullopt when the same bytes arrive again, which are then compared as they arrive instead of
+// being stored; otherwise the page, as WebFetch gives it. The request goes out either way.
+std::optional<Text> WebFetchUnlessSame(const Text& url, const Text& previous);
+
 }  // namespace dq

@@ -34,10 +34,13 @@ bool RebuildBriefing(Form& form, WorkbenchState& state, Messages& messages,
     };
     step(BriefingStep::Weather);
     WeatherPreview(form, state, messages);
+    // The quote step previews the news again; its page is made anew only when other bytes
+    // arrive.
+    NewsPageMemo newsPage;
     step(BriefingStep::News);
-    NewsPreview(form, state, messages, pump);
+    NewsPreview(form, state, messages, pump, &newsPage);
     step(BriefingStep::Quote);
-    QuotePreview(form, state, messages, [&] { NewsPreview(form, state, messages, pump); });
+    QuotePreview(form, state, messages, [&] { NewsPreview(form, state, messages, pump, &newsPage); });
     return true;
 }
 

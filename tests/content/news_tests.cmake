@@ -8,6 +8,11 @@ dq_add_test(news_preview_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/news_preview_test.cpp
     LIBS dq_content_news dq_test_fakes dq_test_server)
 
+# The news page kept between the two news previews of a one-click run.
+dq_add_test(news_page_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/news_page_test.cpp
+    LIBS dq_content_news dq_test_server)
+
 foreach(news_test news_extraction_tests news_preview_tests)
     target_compile_definitions(${news_test} PRIVATE
         DQ_NEWS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/news")

@@ -187,5 +187,66 @@ INSTANTIATE_TEST_SUITE_P(
                             1000}),
     dq::testing::CaseName<AnnouncedLengthCase>);
 
+// A transfer told the body of an earlier one compares the arriving bytes with it instead of
+// storing them; whenever they part, or the transfer ends early, it keeps exactly what it
+// would have kept without the comparison.
+struct ExpectedBodyCase {
+    std::string name;
+    std::string answer;    // sent verbatim, then the connection closes
+    Bytes expected;        // the earlier body
+    std::size_t limit;     // the body limit
+    bool asExpected;
+    std::string body;      // what the transfer keeps
+};
+
+class ExpectedBody : public ::testing::TestWithParam<ExpectedBodyCase> {};
+
+TEST_P(ExpectedBody, KeepsOnlyWhatDiffers) {
+    const ExpectedBodyCase& c = GetParam();
+    TestServer server;
+    server.on("/", CannedResponse::Verbatim(c.answer));
+    TransferRequest request;
+    request.address = server.url("/");
+    request.limits.maxBodyBytes = c.limit;
+    request.expectedBody = &c.expected;
+    const TransferResult result = PerformTransfer(request);
+    EXPECT_EQ(result.bodyAsExpected, c.asExpected);
+    EXPECT_EQ(result.body, c.body);
+}
+
+std::string Answer(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Large enough to arrive in many pieces.
+std::string PageOf(std::size_t size, char last) {
+    std::string page;
+    for (std::size_t i = 0; page.size() + 1 < size; ++i) page += static_cast<char>('a' + i % 26);
+    return page + last;
+}
+const std::string kPage = PageOf(600000, 'z');
+const std::string kPageOtherEnd = PageOf(600000, 'y');
+
+INSTANTIATE_TEST_SUITE_P(
+    CurlTransfer, ExpectedBody,
+    ::testing::Values(
+        ExpectedBodyCase{"SameBytesAreNotStored", Answer(kPage), kPage, 1u << 20, true, ""},
+        ExpectedBodyCase{"LastByteDiffers", Answer(kPageOtherEnd), kPage, 1u << 20, false,
+                         kPageOtherEnd},
+        ExpectedBodyCase{"FirstByteDiffers", Answer("X" + kPage.substr(1)), kPage, 1u << 20, false,
+                         "X" + kPage.substr(1)},
+        ExpectedBodyCase{"LongerBody", Answer(kPage + "tail"), kPage, 1u << 20, false,
+                         kPage + "tail"},
+        ExpectedBodyCase{"ShorterBody", Answer(kPage.substr(0, 1000)), kPage, 1u << 20, false,
+                         kPage.substr(0, 1000)},
+        ExpectedBodyCase{"EmptyBodyAsExpected", Answer(""), "", 1000, true, ""},
+        // The connection closes after half of the announced body, all of which agreed.
+        ExpectedBodyCase{"EndsEarlyWhileAgreeing",
+                         "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234", "0123456789",
+                         1000, false, "01234"},
+        ExpectedBodyCase{"LimitCutsAsWithoutComparison", Answer("0123456789"), "0123456789", 4,
+                         false, "0123"}),
+    dq::testing::CaseName<ExpectedBodyCase>);
+
 }  // namespace
 }  // namespace dq::web

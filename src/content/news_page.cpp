@@ -1,0 +1,46 @@
+#include "content/news_page.h"
+
+#include "web/fetch.h"
+
+namespace dq {
+namespace {
+
+// A UTF-8 page is matched on the UTF-8 it came in where that is what decoding its GBK form
+// would give, so it is not converted there and back.
+services::GbkSubject MakeNewsPage(Text body, bool fromUtf8) {
+    return fromUtf8 ? services::GbkSubject::FromUtf8(std::move(body))
+                    : services::GbkSubject(std::move(body));
+}
+
+}  // namespace
+
+services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8) {
+    return MakeNewsPage(WebFetch(address), fromUtf8);
+}
+
+services::GbkSubject NewsPageMemo::Fetch(const Text& address, bool fromUtf8) {
+    const Text* kept = KeptBody(address, fromUtf8);
+    if (kept == nullptr) {
+        page_.reset();  // freed before the next page arrives
+        return Keep(address, fromUtf8, FetchNewsPage(address, fromUtf8));
+    }
+    std::optional<Text> body = WebFetchUnlessSame(address, *kept);
+    if (!body) return *page_;
+    page_.reset();
+    return Keep(address, fromUtf8, MakeNewsPage(std::move(*body), fromUtf8));
+}
+
+const Text* NewsPageMemo::KeptBody(const Text& address, bool fromUtf8) const {
+    if (!page_ || address != address_ || fromUtf8 != fromUtf8_) return nullptr;
+    if (!fromUtf8) return &page_->Gbk();
+    return page_->KeepsGivenUtf8() ? &page_->Utf8() : nullptr;
+}
+
+const services::GbkSubject& NewsPageMemo::Keep(const Text& address, bool fromUtf8,
+                                               services::GbkSubject page) {
+    address_ = address;
+    fromUtf8_ = fromUtf8;
+    return page_.emplace(std::move(page));
+}
+
+}  // namespace dq
