@@ -267,10 +267,13 @@ void BM_WorkOutsideFetches(benchmark::State& run) {
         weather += dq::WeatherDetailLine(
             dq::services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack), messages);
         form.setText("编辑框_天气", weather);
+        // The news page is made once; the quote step's second preview gets the same bytes,
+        // compares them with the kept page as they arrive and matches that page again.
+        const dq::services::GbkSubject news = dq::services::GbkSubject::FromUtf8(pages.news);
         for (int preview = 0; preview < 2; ++preview) {
+            if (preview == 1 && pages.news != news.Utf8()) run.SkipWithError("the page was not kept");
             form.setText("编辑框_新闻", Text{});
-            dq::ExtractNews(form, state, messages, dq::NewsPattern(1),
-                            dq::services::GbkSubject::FromUtf8(pages.news));
+            dq::ExtractNews(form, state, messages, dq::NewsPattern(1), news);
         }
         dq::QuotePreview(form, state, messages, [] {});
         if (!dq::WriteFileAtomically(wxTxt, dq::BriefingText(form)).empty())

@@ -158,14 +158,21 @@ struct AnnouncedLengthCase {
 
 class AnnouncedLength : public ::testing::TestWithParam<AnnouncedLengthCase> {};
 
-TEST_P(AnnouncedLength, BodyRoomFollowsTheAnnouncementUpToTheLimit) {
-    const AnnouncedLengthCase& c = GetParam();
+// One transfer of an answer sent verbatim, under a body limit, told the earlier body if any.
+TransferResult TransferOf(const std::string& answer, std::size_t limit,
+                          const Bytes* expectedBody = nullptr) {
     TestServer server;
-    server.on("/", CannedResponse::Verbatim(c.answer));
+    server.on("/", CannedResponse::Verbatim(answer));
     TransferRequest request;
     request.address = server.url("/");
-    request.limits.maxBodyBytes = c.limit;
-    const TransferResult result = PerformTransfer(request);
+    request.limits.maxBodyBytes = limit;
+    request.expectedBody = expectedBody;
+    return PerformTransfer(request);
+}
+
+TEST_P(AnnouncedLength, BodyRoomFollowsTheAnnouncementUpToTheLimit) {
+    const AnnouncedLengthCase& c = GetParam();
+    const TransferResult result = TransferOf(c.answer, c.limit);
     EXPECT_EQ(result.body, c.body);
     EXPECT_LE(result.body.capacity(), c.roomAtMost);
 }
@@ -203,13 +210,7 @@ class ExpectedBody : public ::testing::TestWithParam<ExpectedBodyCase> {};
 
 TEST_P(ExpectedBody, KeepsOnlyWhatDiffers) {
     const ExpectedBodyCase& c = GetParam();
-    TestServer server;
-    server.on("/", CannedResponse::Verbatim(c.answer));
-    TransferRequest request;
-    request.address = server.url("/");
-    request.limits.maxBodyBytes = c.limit;
-    request.expectedBody = &c.expected;
-    const TransferResult result = PerformTransfer(request);
+    const TransferResult result = TransferOf(c.answer, c.limit, &c.expected);
     EXPECT_EQ(result.bodyAsExpected, c.asExpected);
     EXPECT_EQ(result.body, c.body);
 }
