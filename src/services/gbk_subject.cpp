@@ -95,10 +95,9 @@ struct Unit {
     std::size_t utf8Length;
 };
 
-Unit UnitAt(std::string_view gbk, std::size_t i) {
+Unit UnitAt(const DecodeTable& table, std::string_view gbk, std::size_t i) {
     const auto byte = static_cast<unsigned char>(gbk[i]);
     if (byte < 0x80) return {1, 1};
-    const DecodeTable& table = DecodeTable::Instance();
     if (IsLead(byte) && i + 1 < gbk.size() && IsTrail(static_cast<unsigned char>(gbk[i + 1])))
         return {2, table.Pair(byte, static_cast<unsigned char>(gbk[i + 1])).length};
     return {1, table.Single(byte).length};
@@ -217,7 +216,13 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
         while (k + 1 < checkpoints_.size() && checkpoints_[k + 1].utf8 <= utf8Offset) ++k;
     }
     lastCheckpoint_ = k;
-    const Checkpoint& from = checkpoints_[k];
+    // The walk starts from the checkpoint or, when it lies between the checkpoint and the
+    // offset, from the boundary the last lookup ended on: a match's group offsets are looked
+    // up one after the other, each a short walk from the one before.
+    const Checkpoint from = cursor_.utf8 <= utf8Offset && cursor_.utf8 > checkpoints_[k].utf8
+                                ? cursor_
+                                : checkpoints_[k];
+    const DecodeTable& table = DecodeTable::Instance();
     std::size_t u = from.utf8;
     std::size_t g = from.gbk;
     while (u < utf8Offset) {
@@ -229,11 +234,15 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
             g += ascii;
             continue;
         }
-        const Unit unit = UnitAt(gbk_, g);
-        if (u + unit.utf8Length > utf8Offset) return roundUp ? g + unit.gbkLength : g;
+        const Unit unit = UnitAt(table, gbk_, g);
+        if (u + unit.utf8Length > utf8Offset) {
+            cursor_ = {static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(g)};
+            return roundUp ? g + unit.gbkLength : g;
+        }
         u += unit.utf8Length;
         g += unit.gbkLength;
     }
+    cursor_ = {static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(g)};
     return g;
 }
 

@@ -72,12 +72,17 @@ TEST(GbkSubject, OffsetsReadInAnyOrderMapAlike) {
     const GbkSubject backward(text);
     const std::size_t size = forward.Utf8().size();
     std::vector<std::size_t> expected(size + 1);
-    for (std::size_t u = 0; u <= size; ++u) expected[u] = forward.ToGbkOffset(u);
+    std::vector<std::size_t> expectedUp(size + 1);
+    for (std::size_t u = 0; u <= size; ++u) {
+        expected[u] = forward.ToGbkOffset(u);
+        expectedUp[u] = forward.ToGbkOffset(u, true);
+    }
     for (std::size_t u = size + 1; u-- > 0;) ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
     std::uniform_int_distribution<std::size_t> anywhere(0, size);
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < 4000; ++k) {
         const std::size_t u = anywhere(rng);
-        ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
+        if (k % 2 == 0) ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
+        else ASSERT_EQ(backward.ToGbkOffset(u, true), expectedUp[u]) << u;
     }
 }
 
