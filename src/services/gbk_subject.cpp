@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace dq::services {
@@ -82,7 +83,12 @@ std::size_t AsciiPrefix(const char* text, std::size_t size) {
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text + i, 8);
-        if (word & 0x8080808080808080ull) break;
+        const std::uint64_t high = word & 0x8080808080808080ull;
+        if (high == 0) continue;
+        // On a little-endian machine the first byte in memory is the lowest in the word.
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        break;
     }
     while (i < size && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     return i;
