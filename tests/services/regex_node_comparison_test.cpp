@@ -131,6 +131,7 @@ const std::vector<ComparisonCase>& Cases() {
         {"=(.*?)\"x|=(.+?)\"", "=a\"b\"x\"y =\"\"x =\"\"\""},
         {"(.*?)5\\d|(.*?)_(.*?) |(?:.*?)-", "a5b55 x_y_z - -"},
         {"(.*?)\\.(.*?)\\.", "a.b.c.d\ne.f."},
+        {"(.*?)\\\\x|(.+?)]|\\((.*?)\\)", "a\\b\\x c]d] (1(2)3)"},
         // patterns that begin with plain characters, quantified or not
         {"中+x|y", "中中x y"},
         {"ab?c", "ac abc abbc"},
