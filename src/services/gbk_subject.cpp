@@ -222,12 +222,7 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
         while (k + 1 < checkpoints_.size() && checkpoints_[k + 1].utf8 <= utf8Offset) ++k;
     }
     lastCheckpoint_ = k;
-    // The walk starts from the checkpoint or, when it lies between the checkpoint and the
-    // offset, from the boundary the last lookup ended on: a match's group offsets are looked
-    // up one after the other, each a short walk from the one before.
-    const Checkpoint from = cursor_.utf8 <= utf8Offset && cursor_.utf8 > checkpoints_[k].utf8
-                                ? cursor_
-                                : checkpoints_[k];
+    const Checkpoint& from = checkpoints_[k];
     const DecodeTable& table = DecodeTable::Instance();
     std::size_t u = from.utf8;
     std::size_t g = from.gbk;
@@ -241,14 +236,10 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
             continue;
         }
         const Unit unit = UnitAt(table, gbk_, g);
-        if (u + unit.utf8Length > utf8Offset) {
-            cursor_ = {static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(g)};
-            return roundUp ? g + unit.gbkLength : g;
-        }
+        if (u + unit.utf8Length > utf8Offset) return roundUp ? g + unit.gbkLength : g;
         u += unit.utf8Length;
         g += unit.gbkLength;
     }
-    cursor_ = {static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(g)};
     return g;
 }
 

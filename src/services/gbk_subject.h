@@ -57,7 +57,6 @@ private:
     // spacing of UTF-8 apart.
     std::vector<Checkpoint> checkpoints_;
     mutable std::size_t lastCheckpoint_ = 0;  // where the last lookup found its checkpoint
-    mutable Checkpoint cursor_{0, 0};          // the unit boundary the last lookup walked to
 };
 
 }  // namespace dq::services
