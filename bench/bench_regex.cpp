@@ -2,6 +2,7 @@
 // matching rows, Create followed by reading both groups of every match; the decoding of the
 // page and the matching also on their own. The page is the one regex_node_bench.js builds
 // (same rows, same filler), so the figures compare directly with its decoding and matching.
+#include "services/pcre2_pattern.h"
 #include "services/regex_service.h"
 
 #include "web/encoding.h"
@@ -98,6 +99,24 @@ void BM_Pattern16MatchingAlone(benchmark::State& state) {
     SetPageCounters(state, GbkPage().size());
 }
 BENCHMARK(BM_Pattern16MatchingAlone)->Unit(benchmark::kMillisecond);
+
+// PCRE2's compiled pattern alone over the decoded page: every match found, no group read and
+// no offset mapped back to GBK. The least the matching line can cost with this engine.
+void BM_Pattern16EngineAlone(benchmark::State& state) {
+    const dq::services::GbkSubject decoded(GbkPage());
+    const std::unique_ptr<dq::services::Pcre2Pattern> pattern = dq::services::Pcre2Pattern::Compile(
+        "<td class=\"al\"><a href=\"(.*?)\" target=\"_blank\" rel=\"nofollow\" "
+        "itemid=\"\\d{1,8}\">(.*?)</a></td>",
+        {.ignoreCase = true, .multiLine = true});
+    for (auto _ : state) {
+        int matches = 0;
+        pattern->ForEachMatch(decoded.Utf8(), true,
+                              [&matches](const std::size_t*, std::size_t) { ++matches; }, true);
+        if (matches != kRows) state.SkipWithError("wrong number of matches");
+    }
+    SetPageCounters(state, GbkPage().size());
+}
+BENCHMARK(BM_Pattern16EngineAlone)->Unit(benchmark::kMillisecond);
 
 // The page as it arrives in UTF-8: conversion to GBK, matching, reading the groups.
 void BM_Pattern16FromUtf8Page(benchmark::State& state) {

@@ -83,11 +83,7 @@ public:
             case Node::Kind::Leaf:
             case Node::Kind::Assertion:
             case Node::Kind::Backref: return n.text;
-            case Node::Kind::Sequence: {
-                std::string out;
-                for (const Node& child : n.children) out += Write(child);
-                return out;
-            }
+            case Node::Kind::Sequence: return WriteSequence(n);
             case Node::Kind::Alternation: {
                 std::string out;
                 for (std::size_t k = 0; k < n.children.size(); ++k) {
@@ -105,6 +101,65 @@ public:
 
 private:
     static std::string Wrap(const std::string& atom) { return "(?:" + atom + ")"; }
+
+    std::string WriteSequence(const Node& n) {
+        std::string out;
+        for (std::size_t k = 0; k < n.children.size(); ++k) {
+            const Node& child = n.children[k];
+            const std::optional<char> next =
+                k + 1 < n.children.size() ? PlainAsciiLiteral(n.children[k + 1]) : std::nullopt;
+            const Node* run = next ? LazyDotRun(child) : nullptr;
+            if (!run) {
+                out += Write(child);
+            } else if (child.kind == Node::Kind::Group) {
+                out += child.text + LazyRunUpTo(*run, *next) + ")";
+            } else {
+                out += LazyRunUpTo(*run, *next);
+            }
+        }
+        return out;
+    }
+
+    // The character of a leaf that is one ASCII character standing for itself, when that
+    // character is no letter (so no case folding gives it another form) and no line break.
+    static std::optional<char> PlainAsciiLiteral(const Node& n) {
+        if (n.kind != Node::Kind::Leaf) return std::nullopt;
+        const std::string& t = n.text;
+        // Unescaped, the reader writes only letters, digits, space and underscore as
+        // themselves (and "." for the dot); escaped, a punctuation character is literal.
+        if (t.size() == 1 && (IsDigit(t[0]) || t[0] == ' ' || t[0] == '_')) return t[0];
+        if (t.size() == 2 && t[0] == '\\' && t[1] > ' ' && t[1] < 0x7F && !IsAsciiAlnum(t[1]))
+            return t[1];
+        return std::nullopt;
+    }
+
+    // The lazy repeat of `.` (`.*?` or `.+?`) that n is, alone or as the whole of a group.
+    static const Node* LazyDotRun(const Node& n) {
+        const Node* run = &n;
+        if (n.kind == Node::Kind::Group) {
+            run = &n.children.front();
+            if (run->kind == Node::Kind::Sequence && run->children.size() == 1)
+                run = &run->children.front();
+        }
+        const bool isLazyDotRun = run->kind == Node::Kind::Repeat && run->lazy && run->min <= 1 &&
+                                  run->max == kUnbounded &&
+                                  run->children.front().kind == Node::Kind::Leaf &&
+                                  run->children.front().text == ".";
+        return isLazyDotRun ? run : nullptr;
+    }
+
+    // `.*?` (or `.+?`) followed by the literal c, written so that PCRE2 skips in one tight
+    // loop the characters at which the continuation cannot start (every character but c),
+    // instead of trying the continuation after each character. The ends the run can take are
+    // the same and are tried in the same order: every c before the next line break, nearest
+    // first; the rest fail at the literal c anyway.
+    static std::string LazyRunUpTo(const Node& run, char c) {
+        const bool plain = IsDigit(c) || c == ' ' || c == '_';
+        const std::string literal = plain ? std::string(1, c) : std::string("\\") + c;
+        const std::string stop = "[^" + literal + "\\r\\n]*+";
+        const std::string first = run.min == 1 ? "." : "";
+        return first + stop + "(?:" + literal + stop + ")*?";
+    }
 
     // Text of n that a quantifier can follow. Leaves are single PCRE2 items and stay unwrapped:
     // PCRE2 repeats a single item in place but copies a group once per bounded repetition.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace dq::services {
@@ -82,7 +83,12 @@ std::size_t AsciiPrefix(const char* text, std::size_t size) {
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text + i, 8);
-        if (word & 0x8080808080808080ull) break;
+        const std::uint64_t high = word & 0x8080808080808080ull;
+        if (high == 0) continue;
+        // On a little-endian machine the first byte in memory is the lowest in the word.
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        break;
     }
     while (i < size && static_cast<unsigned char>(text[i]) < 0x80) ++i;
     return i;
@@ -95,10 +101,9 @@ struct Unit {
     std::size_t utf8Length;
 };
 
-Unit UnitAt(std::string_view gbk, std::size_t i) {
+Unit UnitAt(const DecodeTable& table, std::string_view gbk, std::size_t i) {
     const auto byte = static_cast<unsigned char>(gbk[i]);
     if (byte < 0x80) return {1, 1};
-    const DecodeTable& table = DecodeTable::Instance();
     if (IsLead(byte) && i + 1 < gbk.size() && IsTrail(static_cast<unsigned char>(gbk[i + 1])))
         return {2, table.Pair(byte, static_cast<unsigned char>(gbk[i + 1])).length};
     return {1, table.Single(byte).length};
@@ -222,6 +227,7 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
     }
     lastCheckpoint_ = k;
     const Checkpoint& from = checkpoints[k];
+    const DecodeTable& table = DecodeTable::Instance();
     std::size_t u = from.utf8;
     std::size_t g = from.gbk;
     while (u < utf8Offset) {
@@ -233,7 +239,7 @@ std::size_t GbkSubject::ToGbkOffset(std::size_t utf8Offset, bool roundUp) const 
             g += ascii;
             continue;
         }
-        const Unit unit = UnitAt(gbk, g);
+        const Unit unit = UnitAt(table, gbk, g);
         if (u + unit.utf8Length > utf8Offset) return roundUp ? g + unit.gbkLength : g;
         u += unit.utf8Length;
         g += unit.gbkLength;

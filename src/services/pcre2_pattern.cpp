@@ -111,8 +111,13 @@ int Pcre2Pattern::Search(std::string_view subject, std::size_t start, std::size_
     pcre2_set_match_limit(handles_->matchContext, matchLimit);
     pcre2_set_offset_limit(handles_->matchContext, lastStart);
     const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
-    int rc = pcre2_match(handles_->code, bytes, subject.size(), start, options,
-                         handles_->matchData, handles_->matchContext);
+    // A subject known to be valid UTF-8 goes straight to the compiled code: pcre2_match
+    // would only check the arguments again before calling it.
+    int rc = handles_->jitCompiled && (options & PCRE2_NO_UTF_CHECK) != 0
+                 ? pcre2_jit_match(handles_->code, bytes, subject.size(), start, options,
+                                   handles_->matchData, handles_->matchContext)
+                 : pcre2_match(handles_->code, bytes, subject.size(), start, options,
+                               handles_->matchData, handles_->matchContext);
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
         rc = pcre2_match(handles_->code, bytes, subject.size(), start, options | PCRE2_NO_JIT,
                          handles_->matchData, handles_->matchContext);

@@ -23,6 +23,42 @@ std::string RandomGbk(std::mt19937& rng) {
     return out;
 }
 
+// Random well-formed text of ASCII and pairs decoding to one character of two UTF-8 bytes
+// (Greek, Cyrillic, the middle dot) or three (Chinese, the full-width space), long enough for
+// many checkpoints, with at times one broken or single high unit somewhere inside.
+std::string RandomWellFormedGbk(std::mt19937& rng) {
+    static const std::vector<std::string> pieces = {
+        "a", "<td class=\"al\">", " ", "\r\n", "\xC4\xE3", "\xBA\xC3", "\xA1\xA1",
+        "\xA6\xC1", "\xA7\xA1", "\xA1\xA4", "\xD2\xFD", "0123456789abcdef"};
+    static const std::vector<std::string> odd = {"\x80", "\xFF", "\x81", "\x81\x7F", ""};
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(50, 400);
+    std::uniform_int_distribution<std::size_t> oddPick(0, odd.size() - 1);
+    const int count = length(rng);
+    const int oddAt = std::uniform_int_distribution<int>(0, count)(rng);
+    std::string out;
+    for (int n = 0; n < count; ++n) out += n == oddAt ? odd[oddPick(rng)] : pieces[pick(rng)];
+    return out;
+}
+
+// Every character boundary of the decoded text maps to the GBK offset whose prefix decodes
+// to the text before it.
+void ExpectEveryBoundaryMapsBack(const std::string& text) {
+    const GbkSubject subject(text);
+    const std::string& utf8 = subject.Utf8();
+    for (std::size_t u = 0; u <= utf8.size(); ++u) {
+        if (u < utf8.size() && (static_cast<unsigned char>(utf8[u]) & 0xC0) == 0x80) continue;
+        const std::size_t g = subject.ToGbkOffset(u);
+        const std::string before = AnsiToUtf8(text.substr(0, g));
+        // A unit that decodes to two characters ("?" and the character its broken trail
+        // begins) maps its inner boundary to its start.
+        ASSERT_TRUE(utf8.compare(0, u, before) == 0 ||
+                    (before.size() <= u && utf8.compare(0, before.size(), before) == 0 &&
+                     subject.ToGbkOffset(u, true) > g))
+            << ::testing::PrintToString(text) << " at " << u;
+    }
+}
+
 TEST(GbkSubject, DecodesAsTheConverterDoesEveryPairInAnyContext) {
     for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
         for (unsigned trail = 0x01; trail <= 0xFF; ++trail) {
@@ -48,19 +84,16 @@ TEST(GbkSubject, EveryCharacterBoundaryMapsBackToItsGbkOffset) {
     for (int k = 0; k < 3000; ++k) {
         std::string text;
         for (int n = 0; n < 8; ++n) text += RandomGbk(rng);  // long enough for checkpoints
-        const GbkSubject subject(text);
-        const std::string& utf8 = subject.Utf8();
-        for (std::size_t u = 0; u <= utf8.size(); ++u) {
-            if (u < utf8.size() && (static_cast<unsigned char>(utf8[u]) & 0xC0) == 0x80) continue;
-            const std::size_t g = subject.ToGbkOffset(u);
-            const std::string before = AnsiToUtf8(text.substr(0, g));
-            // A unit that decodes to two characters ("?" and the character its broken trail
-            // begins) maps its inner boundary to its start.
-            ASSERT_TRUE(utf8.compare(0, u, before) == 0 ||
-                        (before.size() <= u && utf8.compare(0, before.size(), before) == 0 &&
-                         subject.ToGbkOffset(u, true) > g))
-                << ::testing::PrintToString(text) << " at " << u;
-        }
+        ExpectEveryBoundaryMapsBack(text);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(GbkSubject, EveryBoundaryOfLongWellFormedTextMapsBack) {
+    std::mt19937 rng(7);
+    for (int k = 0; k < 300; ++k) {
+        ExpectEveryBoundaryMapsBack(RandomWellFormedGbk(rng));
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -72,12 +105,17 @@ TEST(GbkSubject, OffsetsReadInAnyOrderMapAlike) {
     const GbkSubject backward(text);
     const std::size_t size = forward.Utf8().size();
     std::vector<std::size_t> expected(size + 1);
-    for (std::size_t u = 0; u <= size; ++u) expected[u] = forward.ToGbkOffset(u);
+    std::vector<std::size_t> expectedUp(size + 1);
+    for (std::size_t u = 0; u <= size; ++u) {
+        expected[u] = forward.ToGbkOffset(u);
+        expectedUp[u] = forward.ToGbkOffset(u, true);
+    }
     for (std::size_t u = size + 1; u-- > 0;) ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
     std::uniform_int_distribution<std::size_t> anywhere(0, size);
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < 4000; ++k) {
         const std::size_t u = anywhere(rng);
-        ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
+        if (k % 2 == 0) ASSERT_EQ(backward.ToGbkOffset(u), expected[u]) << u;
+        else ASSERT_EQ(backward.ToGbkOffset(u, true), expectedUp[u]) << u;
     }
 }
 

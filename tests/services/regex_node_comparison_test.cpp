@@ -123,6 +123,15 @@ const std::vector<ComparisonCase>& Cases() {
          "<td class=\"al\"><a href=\"/1\" target=\"_blank\" rel=\"nofollow\" itemid=\"123\">新闻一</a></td>"
          "<td class=\"al\"><a href=\"/2\" target=\"_blank\" rel=\"nofollow\" itemid=\"123456789\">x</a></td>"},
         {"target=\"_blank\">(.*?)</a>   ", "target=\"_blank\">标题</a>   <"},
+        // a lazy run of any characters up to a literal: every candidate end tried nearest
+        // first, none across a line break, backtracking into the run when the rest fails
+        {"<b>(.*?)</b>", "<b>一<i>二</i></b><b></b><b>x</b y</b>"},
+        {"a(.*?)<|c(.*?);", "a一\n< a<< c\r; c1;2;"},
+        {"(.+?)\"", "\"\"ab\"c\" \"\"\""},
+        {"=(.*?)\"x|=(.+?)\"", "=a\"b\"x\"y =\"\"x =\"\"\""},
+        {"(.*?)5\\d|(.*?)_(.*?) |(?:.*?)-", "a5b55 x_y_z - -"},
+        {"(.*?)\\.(.*?)\\.", "a.b.c.d\ne.f."},
+        {"(.*?)\\\\x|(.+?)]|\\((.*?)\\)", "a\\b\\x c]d] (1(2)3)"},
         // patterns that begin with plain characters, quantified or not
         {"中+x|y", "中中x y"},
         {"ab?c", "ac abc abbc"},
