@@ -258,14 +258,17 @@ void BM_WorkOutsideFetches(benchmark::State& run) {
     for (auto _ : run) {
         std::string page = pages.weather;  // the body the first fetch hands over
         bool comesBack = false;
-        state.weatherPage = dq::Utf8ToAnsi(page, comesBack);
+        std::vector<dq::ConversionMark> marks;
+        state.weatherPage = dq::services::GbkSubject::ConvertForSubject(page, comesBack, marks);
         if (!comesBack) page.clear();
         Text weather = dq::WeatherHeader(form, state, messages) + dq::WeatherSeparator() +
                        dq::WeatherWeekLine(state) + dq::WeatherAverageText(state);
         weather += dq::TextBetween(state.weatherPage, "<span><b>", "</b") +
                    dq::TextBetween(dq::Utf8TextBetween(pages.weather, "<span><b>", "</span>"), "b>", degree);
         weather += dq::WeatherDetailLine(
-            dq::services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack), messages);
+            dq::services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack,
+                                                    std::move(marks)),
+            messages);
         form.setText("编辑框_天气", weather);
         // The news page is made once; the quote step's second preview gets the same bytes,
         // compares them with the kept page as they arrive and matches that page again.

@@ -26,8 +26,12 @@ void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages) {
     // GBK text would give it back anyway, so it is matched on without that decoding.
     Bytes page = FetchWeatherPageBytes(form);
     bool comesBack = false;
-    state.weatherPage = Utf8ToAnsi(page, comesBack);
-    if (!comesBack) page = Bytes{};
+    std::vector<ConversionMark> marks;  // the subject's offset map, noted while converting
+    state.weatherPage = services::GbkSubject::ConvertForSubject(page, comesBack, marks);
+    if (!comesBack) {
+        page = Bytes{};
+        marks = {};
+    }
 
     // Each piece runs in this order so that their messages appear in this order.
     const Text header = WeatherHeader(form, state, messages);
@@ -35,7 +39,9 @@ void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages) {
     const Text average = WeatherAverageText(state);
     const Text range = WeatherRangeLine(form, state);
     const Text detail = WeatherDetailLine(
-        services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack), messages);
+        services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack,
+                                            std::move(marks)),
+        messages);
     form.setText(controls::kWeatherBox,
                  header + WeatherSeparator() + week + average + range + detail);
 }

@@ -182,19 +182,33 @@ GbkSubject::GbkSubject(Text gbk) { MapOffsets(Pieces{TextFromBytes(std::move(gbk
 GbkSubject GbkSubject::FromUtf8(std::string utf8) {
     utf8 = TextFromBytes(std::move(utf8));
     bool comesBack = false;
-    Text gbk = Utf8ToAnsi(utf8, comesBack);
+    std::vector<ConversionMark> marks;
+    Text gbk = ConvertForSubject(utf8, comesBack, marks);
     if (!comesBack) utf8 = std::string();  // freed before the decoding takes its place
-    return FromConverted(std::move(gbk), std::move(utf8), comesBack);
+    return FromConverted(std::move(gbk), std::move(utf8), comesBack, std::move(marks));
 }
 
-GbkSubject GbkSubject::FromConverted(Text gbk, std::string utf8, bool comesBack) {
+GbkSubject GbkSubject::FromConverted(Text gbk, std::string utf8, bool comesBack,
+                                     std::vector<ConversionMark> marks) {
     GbkSubject subject;
     Pieces pieces{TextFromBytes(std::move(gbk)), {}, {}, false};
     pieces.givenUtf8 = comesBack;
     if (comesBack) pieces.utf8 = TextFromBytes(std::move(utf8));
     else utf8 = std::string();
-    subject.MapOffsets(std::move(pieces), !comesBack);
+    if (comesBack && !marks.empty()) {
+        // Every character of the UTF-8 is one GBK unit, so the conversion's boundaries are
+        // the unit boundaries the map needs.
+        pieces.checkpoints = std::move(marks);
+        subject.pieces_ = std::make_shared<const Pieces>(std::move(pieces));
+    } else {
+        subject.MapOffsets(std::move(pieces), !comesBack);
+    }
     return subject;
+}
+
+Text GbkSubject::ConvertForSubject(std::string_view utf8, bool& comesBack,
+                                   std::vector<ConversionMark>& marks) {
+    return Utf8ToAnsi(utf8, comesBack, marks, kCheckpointSpacing);
 }
 
 void GbkSubject::MapOffsets(Pieces pieces, bool decode) {

@@ -12,6 +12,7 @@
 // character run by character run.
 #pragma once
 
+#include "web/encoding.h"
 #include "web/text.h"
 
 #include <cstdint>
@@ -34,8 +35,15 @@ public:
     // lacks, malformed input) the text is decoded.
     static GbkSubject FromUtf8(std::string utf8);
     // The same for a page converted already: gbk is Utf8ToAnsi(utf8, comesBack). utf8 is
-    // taken over when comesBack and may be empty otherwise (gbk is decoded then).
-    static GbkSubject FromConverted(Text gbk, std::string utf8, bool comesBack);
+    // taken over when comesBack and may be empty otherwise (gbk is decoded then). marks, when
+    // given, are those ConvertForSubject noted in that very conversion: with comesBack they
+    // are the offset map, and the text is not walked again to make one.
+    static GbkSubject FromConverted(Text gbk, std::string utf8, bool comesBack,
+                                    std::vector<ConversionMark> marks = {});
+    // Utf8ToAnsi(utf8, comesBack), noting on the way the character boundaries that
+    // FromConverted takes as the subject's offset map.
+    static Text ConvertForSubject(std::string_view utf8, bool& comesBack,
+                                  std::vector<ConversionMark>& marks);
 
     const Text& Gbk() const { return pieces_->gbk; }
     const std::string& Utf8() const { return pieces_->utf8; }
@@ -50,10 +58,7 @@ public:
     std::size_t ToGbkOffset(std::size_t utf8Offset, bool roundUp = false) const;
 
 private:
-    struct Checkpoint {
-        std::uint32_t utf8;
-        std::uint32_t gbk;
-    };
+    using Checkpoint = ConversionMark;
     static constexpr std::size_t kCheckpointSpacing = 64;
 
     struct Pieces {

@@ -252,7 +252,8 @@ private:
 // the converter gives for it inside the whole text.
 // With comesBack, also tells whether decoding the output again gives the input back: every
 // character went through the table and its form decodes to the character itself.
-std::string Utf8ToGbk(std::string_view input, bool* comesBack = nullptr) {
+std::string Utf8ToGbk(std::string_view input, bool* comesBack = nullptr,
+                      std::vector<ConversionMark>* marks = nullptr, std::size_t spacing = 0) {
     if (comesBack != nullptr) *comesBack = true;
     input = UpToNul(input);
     if (comesBack == nullptr && ConvertWithoutTable(input))
@@ -266,14 +267,25 @@ std::string Utf8ToGbk(std::string_view input, bool* comesBack = nullptr) {
         // GBK never takes more bytes than UTF-8 for a character the table covers.
         BlockWriter writer(out, input.size());
         std::int32_t i = 0;
+        std::int32_t nextMark = 0;
         while (i < n) {
-            while (i + 8 <= n && AsciiWord(src + i)) {
+            // With marks, every pass stops at the next mark's place (a character may run a
+            // few bytes past it), so the next pass begins by noting the boundary it is at.
+            std::int32_t stop = n;
+            if (marks != nullptr) {
+                if (i >= nextMark) {
+                    marks->push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(writer.Total())});
+                    nextMark = i + static_cast<std::int32_t>(spacing);
+                }
+                stop = std::min(n, nextMark);
+            }
+            while (i + 8 <= stop && AsciiWord(src + i)) {
                 writer.Ensure(8);
                 std::memcpy(writer.Next(), src + i, 8);
                 writer.Advance(8);
                 i += 8;
             }
-            while (i < n && src[i] < 0x80) {
+            while (i < stop && src[i] < 0x80) {
                 writer.Ensure(1);
                 *writer.Next() = static_cast<char>(src[i++]);
                 writer.Advance(1);
@@ -281,7 +293,7 @@ std::string Utf8ToGbk(std::string_view input, bool* comesBack = nullptr) {
             const std::int32_t runStart = i;
             const std::size_t runOut = writer.Total();
             bool covered = true;
-            while (i < n && src[i] >= 0x80) {
+            while (i < stop && src[i] >= 0x80) {
                 UChar32 c;
                 U8_NEXT(src, i, n, c);
                 const std::uint16_t form = c >= 0 && c <= 0xFFFF ? table.Form(c) : 0;
@@ -389,6 +401,12 @@ bool GbkFormTableFilled() { return GbkFormTable::Filled(); }
 Text Utf8ToAnsi(std::string_view utf8) { return Utf8ToGbk(utf8); }
 
 Text Utf8ToAnsi(std::string_view utf8, bool& comesBack) { return Utf8ToGbk(utf8, &comesBack); }
+
+Text Utf8ToAnsi(std::string_view utf8, bool& comesBack, std::vector<ConversionMark>& marks,
+                std::size_t spacing) {
+    marks.clear();
+    return Utf8ToGbk(utf8, &comesBack, &marks, std::max<std::size_t>(spacing, 1));
+}
 
 Text TextFromBytes(Bytes&& bytes) {
     const std::size_t nul = bytes.find('\0');

@@ -3,7 +3,9 @@
 // short, and every input ends at its first NUL (its first zero unit for UTF-16).
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "web/text.h"
 
@@ -17,6 +19,20 @@ Text Utf8ToAnsi(std::string_view utf8);
 // itself; false after a question mark for a character GBK lacks, a character GBK only
 // approximates, or malformed input.
 Text Utf8ToAnsi(std::string_view utf8, bool& comesBack);
+
+// A character boundary of a conversion: its byte offset in the UTF-8 input and in the GBK
+// output.
+struct ConversionMark {
+    std::uint32_t utf8;
+    std::uint32_t gbk;
+};
+
+// Utf8ToAnsi(utf8, comesBack) that also notes character boundaries on the way, in order: the
+// first at the start, each next one at the first boundary at least spacing bytes of input
+// after the one before. Where malformed input or a character without a form of its own is
+// converted, the boundaries inside that stretch are not noted.
+Text Utf8ToAnsi(std::string_view utf8, bool& comesBack, std::vector<ConversionMark>& marks,
+                std::size_t spacing);
 
 // GBK Text to UTF-8 bytes (held in a Text).
 Text AnsiToUtf8(std::string_view ansi);

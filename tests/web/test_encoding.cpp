@@ -7,6 +7,7 @@
 #include <iostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "support/utf8_of.h"
 #include "web/gbk_table_state.h"
@@ -81,6 +82,40 @@ TEST(Utf8ToAnsi, MalformedBytesAndCharactersBeyondTheBmpAmongAsciiAndChinese) {
     for (const auto& c : kMixedCases) {
         SCOPED_TRACE(::testing::PrintToString(c.input));
         EXPECT_EQ(Utf8ToAnsi(c.input), c.expected);
+    }
+}
+
+// Noting boundaries changes nothing in the conversion, and each noted boundary is where the
+// conversion of the text before it ends, at least the spacing after the one before.
+TEST(Utf8ToAnsi, NotedBoundariesLieWhereTheConversionOfThePrefixEnds) {
+    std::vector<std::string> inputs;
+    for (const auto& c : kGbkCases) inputs.emplace_back(c.input);
+    std::string long_;
+    for (int k = 0; k < 40; ++k) {
+        for (const auto& c : kMixedCases) long_ += c.input;
+        long_ += "<li>天气晴转多云 -5 ~ 6℃ €</li>\r\n";
+    }
+    inputs.push_back(long_);
+    constexpr std::size_t kSpacing = 16;
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(::testing::PrintToString(input));
+        bool plainBack = false;
+        bool markedBack = false;
+        std::vector<ConversionMark> marks;
+        EXPECT_EQ(Utf8ToAnsi(input, markedBack, marks, kSpacing), Utf8ToAnsi(input, plainBack));
+        EXPECT_EQ(markedBack, plainBack);
+        const std::string_view text = std::string_view(input).substr(0, input.find('\0'));
+        if (text.empty()) continue;
+        ASSERT_FALSE(marks.empty());
+        EXPECT_EQ(marks.front().utf8, 0u);
+        EXPECT_EQ(marks.front().gbk, 0u);
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            EXPECT_EQ(Utf8ToAnsi(text.substr(0, marks[k].utf8)).size(), marks[k].gbk) << k;
+            if (k > 0) {
+                EXPECT_GE(marks[k].utf8, marks[k - 1].utf8 + kSpacing) << k;
+            }
+        }
+        EXPECT_GT(marks.back().utf8 + kSpacing + 4, text.size());  // the notes go to the end
     }
 }
 
