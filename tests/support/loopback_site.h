@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/closed_port.h"
 #include "support/test_server.h"
 
 namespace dq::testing {
@@ -35,8 +36,5 @@ public:
 private:
     std::vector<std::pair<std::string, int>> routes_;
 };
-
-// A loopback port on which nothing listens: a connection there is refused.
-int ClosedLoopbackPort();
 
 }  // namespace dq::testing

@@ -30,4 +30,4 @@ dq_add_test(test_workbench_widgets
 # only when the first request needs them.
 dq_add_test(test_lazy_libraries
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_lazy_libraries.cpp
-    LIBS dq_workbench)
+    LIBS dq_workbench dq_test_closed_port)

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "robots/robot_signature.h"
+#include "support/closed_port.h"
 #include "web/fetch.h"
 #include "workbench/test_main_window_fixture.h"
 
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, LibcurlAndOpenSslAreOpenedByTheFirstRequestNotAtStart) {
     ASSERT_FALSE(Mapped("/libcrypto"));
 
     // A closed loopback port: the request fails at once and nothing leaves the machine.
-    EXPECT_EQ(WebFetch("http://127.0.0.1:9/"), "");
+    EXPECT_EQ(WebFetch("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/"), "");
     EXPECT_TRUE(Mapped("/libcurl"));
     // The robots' signatures open OpenSSL's digests on demand (RFC 4231, test case 2).
     EXPECT_EQ(robots::HmacSha256Base64("Jefe", "what do ya want for nothing?"),
