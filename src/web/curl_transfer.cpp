@@ -41,6 +41,18 @@ void ReserveAnnouncedLength(Exchange& exchange) {
     exchange.result.body.reserve(static_cast<std::size_t>(room));
 }
 
+// Makes room for needed bytes the way a string grows (doubling), but never beyond limit: a
+// body that arrives without an announced length would otherwise end with up to twice the
+// limit of room. The room is reserved in a fresh string, since a string's own reserve also
+// doubles past what is asked.
+void GrowWithin(Bytes& body, std::size_t needed, std::size_t limit) {
+    if (needed <= body.capacity()) return;
+    Bytes grown;
+    grown.reserve(std::min(std::max(needed, 2 * body.capacity()), limit));
+    grown.append(body);
+    body.swap(grown);
+}
+
 // Ends the comparison with the expected body: the bytes that agreed become the start of the
 // body, as if they had been stored on arrival.
 void StopComparing(Exchange& exchange) {
@@ -69,13 +81,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     }
     Bytes& body = exchange.result.body;
     if (!exchange.reserved) ReserveAnnouncedLength(exchange);
-    const std::size_t room = exchange.request.limits.maxBodyBytes - body.size();
-    if (length > room) {
-        body.append(data, room);
-        return 0;  // the body is full: end the transfer
-    }
-    body.append(data, length);
-    return length;
+    const std::size_t limit = exchange.request.limits.maxBodyBytes;
+    const std::size_t kept = std::min(length, limit - body.size());
+    GrowWithin(body, body.size() + kept, limit);
+    body.append(data, kept);
+    return kept == length ? length : 0;  // a full body ends the transfer
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {

@@ -191,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                             1000, "0123456789", 1000},
         AnnouncedLengthCase{"NoLengthGrowsAsBytesArrive",
                             "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nabc", 1000, "abc",
-                            1000}),
+                            1000},
+        // Growing by doubling would end beyond the limit (a 64 MiB limit, 128 MiB of room).
+        AnnouncedLengthCase{"NoLengthNeverGrowsPastTheLimit",
+                            "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kLargeBody,
+                            200000, kLargeBody.substr(0, 200000), 200000}),
     dq::testing::CaseName<AnnouncedLengthCase>);
 
 // A transfer told the body of an earlier one compares the arriving bytes with it instead of
