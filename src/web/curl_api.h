@@ -1,8 +1,10 @@
 // The libcurl functions the program calls, found in libcurl when the first request needs them.
 //
-// libcurl is not linked into the program: with it comes a chain of some thirty libraries (TLS,
+// libcurl is not linked into the program: with it comes a chain of some 26 libraries (TLS,
 // HTTP/2, SSH, LDAP, Kerberos, IDN) whose loading and relocation every start would pay, even
 // a start that fetches nothing. The libraries are opened by the first call of Curl() instead.
+// Called through these pointers, easy_setopt and easy_getinfo get none of the type checks the
+// libcurl header's macros give: pass exactly the long, pointer or curl_off_t each option takes.
 //
 //   const web::CurlApi* curl = web::Curl();
 //   if (curl == nullptr) return;  // libcurl cannot be opened here
