@@ -64,7 +64,6 @@ bool RegexService::Create(const Text& pattern, services::GbkSubject subject, boo
                           bool multiLine, bool global, bool replacePlaceholder) {
     spans_.clear();
     slots_ = 0;
-    matchCount_ = 0;
     compiled_ = false;
     pattern_ = replacePlaceholder ? text::ReplaceAll(pattern, QuotePlaceholder(), kDoubleQuote)
                                   : TextFromBytes(pattern);
@@ -83,11 +82,12 @@ bool RegexService::Create(const Text& pattern, services::GbkSubject subject, boo
             spans_.push_back(set ? Span{offsets[2 * slot], offsets[2 * slot + 1]} : Span{kUnset, 0});
         }
     }, /*trustedUtf8=*/true);
-    matchCount_ = static_cast<int>(spans_.size() / slots_);
     return true;
 }
 
-int RegexService::MatchCount() const { return matchCount_; }
+int RegexService::MatchCount() const {
+    return slots_ == 0 ? 0 : static_cast<int>(spans_.size() / slots_);
+}
 
 std::optional<RegexService::Span> RegexService::FindSpan(int i, int j) const {
     if (i < 0 || i >= MatchCount() || j < 0 || static_cast<std::size_t>(j) >= slots_)

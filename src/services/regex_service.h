@@ -78,7 +78,6 @@ private:
     services::GbkSubject subject_;
     std::size_t slots_ = 0;     // spans per match: the whole match and every group
     std::vector<Span> spans_;   // slots_ spans per match, in UTF-8 byte offsets
-    int matchCount_ = 0;        // spans_.size() / slots_
     bool compiled_ = false;     // the last Create compiled its pattern
 };
 

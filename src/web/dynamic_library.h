@@ -9,8 +9,6 @@
 // valid after the object is gone.
 #pragma once
 
-#include <string>
-
 namespace dq::web {
 
 class DynamicLibrary {
@@ -19,21 +17,18 @@ class DynamicLibrary {
     explicit DynamicLibrary(const char* fileName);
 
     bool IsOpen() const { return handle_ != nullptr; }
-    // The loader's reason when the library or the last symbol asked for was not found.
-    const std::string& Error() const { return error_; }
 
     // Sets function to the library's symbol name; false, and function null, when it lacks it.
     template <typename Function>
-    bool Find(const char* name, Function*& function) {
+    bool Find(const char* name, Function*& function) const {
         function = reinterpret_cast<Function*>(Symbol(name));
         return function != nullptr;
     }
 
   private:
-    void* Symbol(const char* name);
+    void* Symbol(const char* name) const;
 
     void* handle_ = nullptr;
-    std::string error_;
 };
 
 }  // namespace dq::web
