@@ -27,20 +27,20 @@
 #include <string_view>
 
 #include "bare_curl_fetch.h"
+#include "briefing/briefing.h"
 #include "content/news_catalogue.h"
 #include "content/news_extraction.h"
 #include "content/quotes.h"
 #include "content/weather.h"
 #include "forked_server.h"
+#include "storage/atomic_file.h"
 #include "support/fake_form.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
+#include "text/text_utils.h"
+#include "text/utf8_between.h"
 #include "web/fetch.h"
 #include "web/loopback_routes.h"
-#include "web/text_utils.h"
-#include "web/utf8_between.h"
-#include "workbench/atomic_file.h"
-#include "workbench/briefing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Utf8ToAnsi of a 10 MB mixed Chinese and ASCII page, beside the bare ICU conversion of the
 // same bytes with converters and buffers prepared in advance.
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/ucnv.h>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "services/json_reader.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <jpeglib.h>
 #include <memory>
 
+#include "forms/dialogs.h"
+#include "forms/plain_form.h"
 #include "picture/jpeg_encoder.h"
 #include "picture/life_page_view.h"
 #include "picture/picture_export.h"
 #include "picture/picture_window.h"
-#include "web/encoding.h"
-#include "workbench/dialogs.h"
-#include "workbench/plain_form.h"
+#include "text/encoding.h"
 
 namespace {
 

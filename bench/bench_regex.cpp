@@ -5,7 +5,7 @@
 #include "services/pcre2_pattern.h"
 #include "services/regex_service.h"
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 #include <benchmark/benchmark.h>
 

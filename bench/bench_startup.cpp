@@ -27,7 +27,7 @@
 #include <string>
 #include <thread>
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace {
 

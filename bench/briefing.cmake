@@ -5,6 +5,6 @@ if(TARGET dq_test_server)
         LIBS dq_briefing dq_content_news dq_content_weather dq_content_quotes dq_web
              dq_test_fakes dq_test_server CURL::libcurl)
     target_compile_definitions(bench_briefing PRIVATE
-        DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/workbench/briefing_fixtures"
+        DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
         DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")
 endif()

@@ -11,7 +11,7 @@ PACKAGES=(
     libcurl4-openssl-dev libpcre2-dev libicu-dev nlohmann-json3-dev
     libsqlite3-dev libjpeg62-turbo-dev libssl-dev
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev openssl nodejs
+    libgtest-dev libgmock-dev libbenchmark-dev openssl nodejs python3
     # the check of the application-menu entry
     desktop-file-utils
     # fonts that draw the Chinese captions, and a virtual display for screenshots

@@ -1,9 +1,10 @@
 #include "content/news_catalogue.h"
 
 #include <array>
+#include <vector>
 
-#include "web/encoding.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {
@@ -124,6 +125,18 @@ constexpr std::array<NewsSource, 39> kCatalogue = {{
 }  // namespace
 
 std::span<const NewsSource> NewsCatalogue() { return kCatalogue; }
+
+std::span<const std::string_view> HotListControls() {
+    constexpr int kHotListPage = 1;
+    static const std::vector<std::string_view> controls = [] {
+        std::vector<std::string_view> names;
+        for (const NewsSource& source : kCatalogue) {
+            if (source.tabPage == kHotListPage) names.push_back(source.control);
+        }
+        return names;
+    }();
+    return controls;
+}
 
 Text NewsPattern(int number) {
     if (number < 1 || number > static_cast<int>(kPatterns.size())) return {};

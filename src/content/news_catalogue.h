@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "web/text.h"
-#include "workbench/control_names.h"
-#include "workbench/form.h"
-#include "workbench/workbench_state.h"
+#include "forms/control_names.h"
+#include "forms/form.h"
+#include "forms/workbench_state.h"
+#include "text/text.h"
 
 namespace dq {
 
@@ -44,6 +44,10 @@ inline constexpr int kCustomSourcePage = 3;
 
 // The 39 built-in entries; within a page in the order their radio buttons are tested.
 std::span<const NewsSource> NewsCatalogue();
+
+// The radio buttons of the hot-list page (page 1), in catalogue order: the choice our own
+// presets keep.
+std::span<const std::string_view> HotListControls();
 
 // Extraction pattern number 1 to 16 as stored, with "#引号" for each double quote; empty Text
 // for any other number.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
 #include "services/regex_service.h"
 #include "shortlink/short_link.h"
-#include "web/text_utils.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
+#include "text/text_utils.h"
 
 namespace dq {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "content/news_catalogue.h"
+#include "forms/event_pump.h"
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "forms/workbench_state.h"
 #include "services/gbk_subject.h"
-#include "web/text.h"
-#include "workbench/event_pump.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
-#include "workbench/workbench_state.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "services/gbk_subject.h"
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -2,7 +2,7 @@
 
 #include "content/news_catalogue.h"
 #include "content/news_extraction.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
 
 namespace dq {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "content/news_page.h"
-#include "workbench/event_pump.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
-#include "workbench/workbench_state.h"
+#include "forms/event_pump.h"
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "forms/workbench_state.h"
 
 namespace dq {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <string_view>
 
-#include "web/gbk_literal.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
+#include "text/gbk_literal.h"
 
 // The libraries are linked in from a static library, so their resource file is registered
 // explicitly: nothing else would pull it into the program.

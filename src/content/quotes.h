@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "web/text.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
-#include "workbench/workbench_state.h"
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "forms/workbench_state.h"
+#include "text/text.h"
 
 namespace dq {
 

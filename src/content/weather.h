@@ -4,11 +4,11 @@
 
 #include <string_view>
 
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "forms/workbench_state.h"
 #include "services/gbk_subject.h"
-#include "web/text.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
-#include "workbench/workbench_state.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -1,8 +1,8 @@
 // The "shidu" line: humidity, wind and the like, three bold items of one entry of the page.
 #include "content/weather.h"
 #include "services/regex_service.h"
-#include "web/gbk_literal.h"
-#include "web/text_utils.h"
+#include "text/gbk_literal.h"
+#include "text/text_utils.h"
 
 namespace dq {
 namespace {

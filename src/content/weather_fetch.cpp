@@ -1,7 +1,7 @@
 #include "content/weather_fetch.h"
 
 #include "content/weather.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 #include "web/fetch.h"
 
 namespace dq {

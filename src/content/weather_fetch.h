@@ -1,8 +1,8 @@
 // The one way the weather report reads the site: the city's weather page, as GBK Text.
 #pragma once
 
-#include "web/text.h"
-#include "workbench/form.h"
+#include "forms/form.h"
+#include "text/text.h"
 
 namespace dq {
 

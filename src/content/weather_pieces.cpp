@@ -1,9 +1,9 @@
 // The pieces of the weather text that are cut out of the last weather page, and the header.
 #include "content/weather.h"
 #include "content/weather_texts.h"
-#include "web/gbk_literal.h"
-#include "web/text_utils.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
+#include "text/gbk_literal.h"
+#include "text/text_utils.h"
 
 namespace dq {
 namespace {

@@ -1,10 +1,10 @@
 // The weather preview: fetch the city's page, keep it for the run, compose 编辑框_天气.
 #include "content/weather.h"
 #include "content/weather_fetch.h"
-#include "web/encoding.h"
-#include "web/gbk_literal.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 
 namespace dq {
 namespace {

@@ -3,8 +3,8 @@
 #include "content/weather.h"
 #include "content/weather_fetch.h"
 #include "content/weather_texts.h"
-#include "web/text_utils.h"
-#include "web/utf8_between.h"
+#include "text/text_utils.h"
+#include "text/utf8_between.h"
 
 namespace dq {
 namespace {

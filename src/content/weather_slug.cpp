@@ -1,7 +1,7 @@
 // The city's name on the weather site: the first pinyin readings of its hanzi.
 #include "content/pinyin_table.h"
 #include "content/weather.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
 
 namespace dq {
 

@@ -1,7 +1,7 @@
 // The weather switch: with the weather off the news box moves up over the weather box, which
 // keeps only the header and its separator.
 #include "content/weather.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
 
 namespace dq {
 namespace {

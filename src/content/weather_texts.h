@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "web/gbk_literal.h"
+#include "text/gbk_literal.h"
 
 namespace dq::weather_texts {
 

@@ -1,11 +1,10 @@
 # The health check of the news sources: fetch and match on threads of its own, the table of
-# results, and the run without a window. Widget-free.
+# results. Widget-free.
 dq_add_library(dq_health
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/source_check.cpp
             ${CMAKE_CURRENT_LIST_DIR}/source_table.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/check_run.cpp
-    LIBS dq_services dq_web dq_presets
-    PUBLIC_LIBS dq_content_news dq_workbench_core dq_text)
+    LIBS dq_services dq_web
+    PUBLIC_LIBS dq_content_news dq_forms dq_text)
 
 # The window "信息源检测" over Qt Widgets.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

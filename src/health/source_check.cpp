@@ -5,9 +5,9 @@
 
 #include "content/news_extraction.h"
 #include "services/regex_service.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 #include "web/fetch.h"
-#include "web/gbk_literal.h"
 
 namespace dq {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "content/news_catalogue.h"
-#include "web/text.h"
-#include "workbench/workbench_state.h"
+#include "forms/workbench_state.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "workbench/run_directory.h"
+#include "storage/run_directory.h"
 
 // Exported by Qt Gui for Qt WebEngine, which sets the context itself the same way when it is
 // initialised after the application.

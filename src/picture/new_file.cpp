@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "workbench/file_writing.h"
+#include "storage/file_writing.h"
 
 namespace dq {
 namespace {

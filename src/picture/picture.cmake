@@ -9,7 +9,7 @@ dq_add_library(dq_picture_export
             ${CMAKE_CURRENT_LIST_DIR}/new_file.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_export.cpp
     LIBS JPEG::JPEG
-    PUBLIC_LIBS Qt6::Gui dq_text dq_workbench_core)
+    PUBLIC_LIBS Qt6::Gui dq_text dq_forms dq_files)
 
 # Built beside the program, where the window looks for it first.
 add_library(dq_life_page_view MODULE ${CMAKE_CURRENT_LIST_DIR}/life_page_view_plugin.cpp)
@@ -24,7 +24,7 @@ dq_add_library(dq_picture
             ${CMAKE_CURRENT_LIST_DIR}/picture_window.ui
             ${CMAKE_CURRENT_LIST_DIR}/page_text.cpp
             ${CMAKE_CURRENT_LIST_DIR}/life_page_view.cpp
-    PUBLIC_LIBS Qt6::Widgets dq_picture_export dq_workbench_widgets dq_workbench_core
+    PUBLIC_LIBS Qt6::Widgets dq_picture_export dq_forms_widgets dq_forms dq_files
                 dq_content_weather dq_robots dq_text)
 set_target_properties(dq_picture PROPERTIES AUTOMOC ON AUTOUIC ON)
 # Where the installed program finds the installed plug-in (cmake/DawnquillInstallDirs.cmake).

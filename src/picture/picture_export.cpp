@@ -2,7 +2,7 @@
 
 #include "picture/jpeg_encoder.h"
 #include "picture/new_file.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

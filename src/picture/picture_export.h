@@ -6,7 +6,7 @@
 #include <QImage>
 #include <string>
 
-#include "workbench/date_time_text.h"
+#include "text/date_time_text.h"
 
 namespace dq {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "web/encoding.h"
-#include "web/gbk_literal.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 
 namespace dq::picture_texts {
 

@@ -10,17 +10,17 @@
 
 #include "appearance/skin_exempt.h"
 #include "content/weather.h"
+#include "forms/busy_state.h"
+#include "forms/control_names.h"
+#include "forms/qt_text.h"
+#include "forms/window_pictures.h"
 #include "picture/life_page_view.h"
 #include "picture/page_text.h"
 #include "picture/picture_export.h"
 #include "picture/picture_texts.h"
 #include "robots/post_briefing.h"
+#include "storage/run_directory.h"
 #include "ui_picture_window.h"
-#include "workbench/busy_state.h"
-#include "workbench/control_names.h"
-#include "workbench/qt_text.h"
-#include "workbench/run_directory.h"
-#include "workbench/window_pictures.h"
 
 namespace dq {
 namespace {

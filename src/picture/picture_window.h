@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "workbench/date_time_text.h"
-#include "workbench/dialogs.h"
-#include "workbench/form.h"
-#include "workbench/workbench_state.h"
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "forms/workbench_state.h"
+#include "text/date_time_text.h"
 
 namespace Ui {
 class PictureWindow;

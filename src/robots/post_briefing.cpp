@@ -1,9 +1,9 @@
 #include "robots/post_briefing.h"
 
+#include "briefing/briefing.h"
 #include "robots/robot_post.h"
-#include "web/encoding.h"
-#include "web/gbk_literal.h"
-#include "workbench/briefing.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 
 namespace dq::robots {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "web/text.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "text/text.h"
 
 namespace dq::robots {
 

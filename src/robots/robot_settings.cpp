@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "workbench/atomic_file.h"
-#include "workbench/ini_document.h"
+#include "storage/atomic_file.h"
+#include "storage/ini_document.h"
 
 namespace dq::robots {
 namespace {

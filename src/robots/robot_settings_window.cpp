@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "web/encoding.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
+#include "text/encoding.h"
 
 namespace dq::robots {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
+#include "forms/messages.h"
 #include "robots/robot_settings.h"
-#include "workbench/messages.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,10 +9,10 @@ dq_add_library(dq_robots
             ${CMAKE_CURRENT_LIST_DIR}/robot_transport.cpp ${CMAKE_CURRENT_LIST_DIR}/robot_post.cpp
             ${CMAKE_CURRENT_LIST_DIR}/post_briefing.cpp
     LIBS dq_presets dq_web dq_briefing
-    PUBLIC_LIBS dq_workbench_core dq_text nlohmann_json::nlohmann_json)
+    PUBLIC_LIBS dq_forms dq_files dq_text nlohmann_json::nlohmann_json)
 
 # The window "群机器人" over Qt Widgets; messages go through the Messages port.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 dq_add_library(dq_robots_gui
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/robot_settings_window.cpp
-    PUBLIC_LIBS Qt6::Widgets dq_robots dq_workbench_core)
+    PUBLIC_LIBS Qt6::Widgets dq_robots dq_forms dq_files)

@@ -1,6 +1,6 @@
 #include "services/gbk_subject.h"
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 // character run by character run.
 #pragma once
 
-#include "web/encoding.h"
-#include "web/text.h"
+#include "text/encoding.h"
+#include "text/text.h"
 
 #include <cstdint>
 #include <memory>

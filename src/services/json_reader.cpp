@@ -2,7 +2,7 @@
 
 #include "services/ecmascript_number.h"
 #include "services/json_text.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -1,8 +1,8 @@
 #include "services/regex_service.h"
 
 #include "services/pcre2_pattern.h"
-#include "web/encoding.h"
-#include "web/text_utils.h"
+#include "text/encoding.h"
+#include "text/text_utils.h"
 
 #include <algorithm>
 #include <memory>

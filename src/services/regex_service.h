@@ -14,7 +14,7 @@
 #pragma once
 
 #include "services/gbk_subject.h"
-#include "web/text.h"
+#include "text/text.h"
 
 #include <cstddef>
 #include <memory>

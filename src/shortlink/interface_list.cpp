@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "forms/control_names.h"
 #include "services/json_reader.h"
 #include "services/regex_service.h"
 #include "shortlink/code_hosting.h"
-#include "web/gbk_literal.h"
-#include "web/text_utils.h"
+#include "text/gbk_literal.h"
+#include "text/text_utils.h"
 #include "web/web_request.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

@@ -8,10 +8,10 @@
 // ends in "API".
 #pragma once
 
-#include "web/text.h"
-#include "workbench/event_pump.h"
-#include "workbench/form.h"
-#include "workbench/messages.h"
+#include "forms/event_pump.h"
+#include "forms/form.h"
+#include "forms/messages.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "forms/control_names.h"
 #include "services/json_reader.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
+#include "text/text_utils.h"
 #include "web/http_verbs.h"
-#include "web/text_utils.h"
 #include "web/web_request.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

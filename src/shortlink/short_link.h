@@ -8,9 +8,9 @@
 
 #include <utility>
 
-#include "web/text.h"
-#include "workbench/event_pump.h"
-#include "workbench/form.h"
+#include "forms/event_pump.h"
+#include "forms/form.h"
+#include "text/text.h"
 
 namespace dq {
 

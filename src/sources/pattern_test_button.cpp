@@ -1,7 +1,7 @@
 #include "sources/pattern_test_button.h"
 
-#include "workbench/busy_state.h"
-#include "workbench/control_names.h"
+#include "forms/busy_state.h"
+#include "forms/control_names.h"
 
 namespace dq {
 

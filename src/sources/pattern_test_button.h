@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 #include <string_view>
 
+#include "forms/form.h"
 #include "sources/pattern_trial.h"
-#include "workbench/form.h"
 
 namespace dq {
 

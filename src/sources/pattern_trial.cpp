@@ -5,12 +5,12 @@
 
 #include "content/news_catalogue.h"
 #include "content/news_extraction.h"
-#include "web/encoding.h"
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
+#include "forms/plain_form.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 #include "web/fetch.h"
-#include "web/gbk_literal.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
-#include "workbench/plain_form.h"
 
 namespace dq {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "text/text.h"
 #include "web/fetch_limits.h"
-#include "web/text.h"
 
 namespace dq {
 

@@ -1,10 +1,10 @@
 #include "sources/source_add_window.h"
 
+#include "forms/control_names.h"
 #include "sources/pattern_test_button.h"
 #include "sources/source_statements.h"
 #include "sources/source_texts.h"
 #include "ui_source_add_window.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "forms/dialogs.h"
+#include "forms/qt_form.h"
 #include "sources/pattern_trial.h"
 #include "sources/source_database.h"
-#include "workbench/date_time_text.h"
-#include "workbench/dialogs.h"
-#include "workbench/qt_form.h"
+#include "text/date_time_text.h"
 
 namespace Ui {
 class SourceAddWindow;

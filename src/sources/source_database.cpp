@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "sources/source_value.h"
-#include "web/text.h"
+#include "text/text.h"
 
 struct sqlite3;
 

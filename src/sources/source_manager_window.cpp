@@ -3,18 +3,18 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
+#include "forms/qt_text.h"
 #include "sources/source_add_window.h"
 #include "sources/source_modify_window.h"
 #include "sources/source_query_window.h"
 #include "sources/source_rows.h"
 #include "sources/source_statements.h"
 #include "sources/source_texts.h"
+#include "storage/preset_keys.h"
+#include "text/encoding.h"
 #include "ui_source_manager_window.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
-#include "workbench/preset_keys.h"
-#include "workbench/qt_text.h"
 
 namespace dq {
 namespace {

@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "forms/qt_form.h"
+#include "forms/workbench_state.h"
 #include "sources/pattern_trial.h"
 #include "sources/source_database.h"
-#include "workbench/date_time_text.h"
-#include "workbench/dialogs.h"
-#include "workbench/form.h"
-#include "workbench/preset_store.h"
-#include "workbench/qt_form.h"
-#include "workbench/workbench_state.h"
+#include "storage/preset_store.h"
+#include "text/date_time_text.h"
 
 namespace Ui {
 class SourceManagerWindow;

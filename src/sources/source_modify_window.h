@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <memory>
 
+#include "forms/dialogs.h"
+#include "forms/qt_form.h"
 #include "sources/pattern_trial.h"
 #include "sources/source_database.h"
 #include "sources/source_row.h"
-#include "workbench/dialogs.h"
-#include "workbench/qt_form.h"
 
 namespace Ui {
 class SourceModifyWindow;

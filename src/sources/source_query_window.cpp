@@ -1,8 +1,8 @@
 #include "sources/source_query_window.h"
 
+#include "forms/control_names.h"
 #include "sources/source_texts.h"
 #include "ui_source_query_window.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 

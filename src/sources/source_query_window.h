@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <memory>
 
-#include "web/text.h"
-#include "workbench/dialogs.h"
-#include "workbench/qt_form.h"
+#include "forms/dialogs.h"
+#include "forms/qt_form.h"
+#include "text/text.h"
 
 namespace Ui {
 class SourceQueryWindow;

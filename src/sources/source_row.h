@@ -1,7 +1,7 @@
 // One custom news source as the windows hold it: the five columns of table YHB as texts.
 #pragma once
 
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq {
 

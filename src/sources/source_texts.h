@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "web/gbk_literal.h"
+#include "text/gbk_literal.h"
 
 namespace dq::sources {
 

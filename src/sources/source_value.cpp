@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "web/gbk_literal.h"
+#include "text/gbk_literal.h"
 
 namespace dq {
 

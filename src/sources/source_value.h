@@ -1,7 +1,7 @@
 // A value read from the source database, with its kind, and its text form.
 #pragma once
 
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq {
 

@@ -13,7 +13,7 @@ dq_add_library(dq_sources
 dq_add_library(dq_source_trial
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pattern_trial.cpp
     LIBS dq_content_news dq_web
-    PUBLIC_LIBS dq_workbench_core dq_text)
+    PUBLIC_LIBS dq_forms dq_text)
 
 # The four windows of the source manager, over Qt Widgets.
 dq_add_library(dq_sources_gui
@@ -26,5 +26,5 @@ dq_add_library(dq_sources_gui
             ${CMAKE_CURRENT_LIST_DIR}/source_modify_window.ui
             ${CMAKE_CURRENT_LIST_DIR}/source_manager_window.cpp
             ${CMAKE_CURRENT_LIST_DIR}/source_manager_window.ui
-    PUBLIC_LIBS dq_sources dq_source_trial dq_workbench_widgets dq_presets dq_workbench_core dq_text)
+    PUBLIC_LIBS dq_sources dq_source_trial dq_forms_widgets dq_presets dq_forms dq_text)
 set_target_properties(dq_sources_gui PROPERTIES AUTOMOC ON AUTOUIC ON)

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "storage/run_directory.h"
+#include "unattended/check_run.h"
 #include "unattended/exit_status.h"
-#include "health/check_run.h"
 #include "unattended/generate_run.h"
-#include "workbench/run_directory.h"
 
 namespace dq {
 namespace {

@@ -1,7 +1,7 @@
 #include "unattended/design_form.h"
 
-#include "web/gbk_literal.h"
-#include "workbench/control_names.h"
+#include "forms/control_names.h"
+#include "text/gbk_literal.h"
 
 namespace dq {
 

@@ -3,7 +3,7 @@
 // checked at design.
 #pragma once
 
-#include "workbench/plain_form.h"
+#include "forms/plain_form.h"
 
 namespace dq {
 

@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
+#include "briefing/briefing.h"
+#include "briefing/saved_choices.h"
 #include "content/news_catalogue.h"
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
 #include "robots/post_briefing.h"
+#include "storage/own_presets.h"
+#include "text/encoding.h"
 #include "unattended/design_form.h"
 #include "unattended/exit_status.h"
 #include "unattended/stream_messages.h"
-#include "web/encoding.h"
-#include "workbench/briefing.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
-#include "workbench/own_presets.h"
-#include "workbench/saved_choices.h"
 
 namespace dq {
 namespace {

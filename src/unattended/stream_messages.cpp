@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "web/encoding.h"
-#include "web/text.h"
-#include "workbench/message_texts.h"
+#include "forms/message_texts.h"
+#include "text/encoding.h"
+#include "text/text.h"
 
 namespace dq {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "workbench/messages.h"
+#include "forms/messages.h"
 
 namespace dq {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "text/text_utils.h"
 #include "web/curl_handle.h"
-#include "web/openssl_api.h"
 #include "web/loopback_routes.h"
-#include "web/text_utils.h"
+#include "web/openssl_api.h"
 
 namespace dq::web {
 namespace {

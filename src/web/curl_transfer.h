@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/text.h"
 #include "web/fetch_limits.h"
-#include "web/text.h"
 
 namespace dq::web {
 

@@ -1,8 +1,8 @@
 #include "web/fetch.h"
 
+#include "text/text_utils.h"
 #include "web/curl_transfer.h"
 #include "web/fetch_request.h"
-#include "web/text_utils.h"
 
 namespace dq {
 namespace {

@@ -21,8 +21,8 @@
 #include <functional>
 #include <optional>
 
+#include "text/text.h"
 #include "web/fetch_limits.h"
-#include "web/text.h"
 
 namespace dq {
 

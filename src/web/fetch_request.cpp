@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "text/text_utils.h"
 #include "web/curl_transfer.h"
 #include "web/http_verbs.h"
-#include "web/text_utils.h"
 
 namespace dq::web {
 namespace {

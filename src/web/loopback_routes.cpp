@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "web/text.h"
-#include "web/text_utils.h"
+#include "text/text.h"
+#include "text/text_utils.h"
 
 namespace dq::web {
 namespace {

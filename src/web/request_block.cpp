@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/text_utils.h"
 #include "web/http_verbs.h"
-#include "web/text_utils.h"
 
 namespace dq::web {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "text/text.h"
 #include "web/curl_api.h"
-#include "web/text.h"
 
 namespace dq::web {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq::web {
 

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "services/regex_service.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
+#include "text/text_utils.h"
 #include "web/curl_api.h"
 #include "web/curl_transfer.h"
-#include "web/encoding.h"
-#include "web/gbk_literal.h"
 #include "web/http_verbs.h"
 #include "web/request_block.h"
 #include "web/request_url.h"
-#include "web/text_utils.h"
 
 namespace dq {
 namespace {

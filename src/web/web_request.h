@@ -19,7 +19,7 @@
 
 #include <functional>
 
-#include "web/text.h"
+#include "text/text.h"
 
 namespace dq {
 

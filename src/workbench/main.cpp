@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/workbench_state.h"
+#include "storage/run_directory.h"
 #include "unattended/command_line.h"
-#include "workbench/run_directory.h"
 #include "workbench/main_window.h"
-#include "workbench/workbench_state.h"
 
 namespace {
 

@@ -7,23 +7,24 @@
 
 #include "appearance/skin_choice.h"
 #include "appearance/skin_engine.h"
+#include "briefing/briefing.h"
+#include "content/news_catalogue.h"
 #include "content/news_preview.h"
 #include "content/quotes.h"
 #include "content/weather.h"
+#include "forms/busy_state.h"
+#include "forms/control_names.h"
+#include "forms/message_texts.h"
+#include "forms/qt_text.h"
+#include "forms/window_pictures.h"
 #include "health/source_check_window.h"
 #include "picture/picture_window.h"
 #include "robots/post_briefing.h"
 #include "robots/robot_settings_window.h"
 #include "shortlink/interface_list.h"
 #include "sources/source_manager_window.h"
+#include "storage/own_presets.h"
 #include "ui_main_window.h"
-#include "workbench/briefing.h"
-#include "workbench/busy_state.h"
-#include "workbench/control_names.h"
-#include "workbench/message_texts.h"
-#include "workbench/own_presets.h"
-#include "workbench/qt_text.h"
-#include "workbench/window_pictures.h"
 
 namespace dq {
 namespace {
@@ -168,7 +169,7 @@ void MainWindow::openRobotSettings() {
     dialogs_.openModal(window);
 }
 
-void MainWindow::savePresets() { presets_.saveAll(form_, dialogs_); }
+void MainWindow::savePresets() { presets_.saveAll(form_, HotListControls(), dialogs_); }
 
 void MainWindow::generateBriefing() {
     BusyState busy;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "workbench/dialogs.h"
-#include "workbench/preset_store.h"
-#include "workbench/qt_form.h"
-#include "workbench/workbench_state.h"
+#include "forms/dialogs.h"
+#include "forms/qt_form.h"
+#include "forms/workbench_state.h"
+#include "storage/preset_store.h"
 
 namespace Ui {
 class MainWindow;

@@ -1,9 +1,9 @@
 // The creation sequence of the main window: caption and skin, then the saved choices.
-#include "web/gbk_literal.h"
-#include "workbench/control_names.h"
+#include "briefing/saved_choices.h"
+#include "forms/control_names.h"
+#include "storage/preset_keys.h"
+#include "text/gbk_literal.h"
 #include "workbench/main_window.h"
-#include "workbench/preset_keys.h"
-#include "workbench/saved_choices.h"
 
 namespace dq {
 namespace {

@@ -5,7 +5,7 @@ dq_add_library(dq_workbench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
             ${CMAKE_CURRENT_LIST_DIR}/main_window_start.cpp
             ${CMAKE_CURRENT_LIST_DIR}/main_window.ui
-    PUBLIC_LIBS Qt6::Widgets dq_workbench_widgets dq_workbench_core dq_text dq_presets
+    PUBLIC_LIBS Qt6::Widgets dq_forms_widgets dq_forms dq_files dq_text dq_presets
                 dq_content_weather dq_content_quotes dq_content_news dq_briefing dq_robots_gui
                 dq_appearance dq_shortlink dq_sources_gui dq_saved_choices dq_health_gui dq_picture)
 set_target_properties(dq_workbench PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)

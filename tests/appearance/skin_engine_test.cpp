@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <functional>
 
-#include "appearance/skin_test_helpers.h"
 #include "appearance/skin_engine.h"
 #include "appearance/skin_exempt.h"
+#include "appearance/skin_test_helpers.h"
 #include "support/case_name.h"
 #include "workbench/test_main_window_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "support/case_name.h"
 #include "support/test_server.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

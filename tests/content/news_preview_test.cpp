@@ -9,10 +9,10 @@
 
 #include "content/news_catalogue.h"
 #include "content/news_test_pages.h"
+#include "forms/control_names.h"
 #include "support/fake_form.h"
 #include "support/loopback_site.h"
 #include "support/recording_messages.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

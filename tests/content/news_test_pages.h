@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "web/encoding.h"
-#include "web/text.h"
+#include "text/encoding.h"
+#include "text/text.h"
 
 namespace dq::testing {
 

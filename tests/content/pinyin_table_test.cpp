@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

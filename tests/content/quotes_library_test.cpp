@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/quotes.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

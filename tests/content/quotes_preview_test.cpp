@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/quotes.h"
+#include "forms/control_names.h"
 #include "support/fake_form.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

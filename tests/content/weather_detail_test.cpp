@@ -2,7 +2,7 @@
 
 #include "content/weather.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

@@ -9,8 +9,8 @@
 #include "support/fake_form.h"
 #include "support/loopback_site.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
-#include "web/text_utils.h"
+#include "text/encoding.h"
+#include "text/text_utils.h"
 
 namespace dq {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/weather.h"
 #include "support/fake_form.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

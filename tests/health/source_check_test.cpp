@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <thread>
 
-#include "health/check_run.h"
 #include "health/source_table.h"
 #include "support/loopback_site.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 #include "web/fetch_limits.h"
-#include "workbench/presets_temp_dir.h"
 
 namespace dq {
 namespace {
@@ -92,30 +91,6 @@ TEST_F(SourceCheckTest, ChecksRunOnSeveralThreadsAndEverySourceIsReportedOnce) {
     EXPECT_LE(threads.size(), 8u);
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
     EXPECT_EQ(site.server.requests().size(), sources.size());
-}
-
-TEST_F(SourceCheckTest, TheCommandLineCheckPrintsTheTableAndFailsOnABrokenBuiltInSource) {
-    testing::TempDir directory;
-    // The chosen custom source is the portal page, which is also the first built-in source;
-    // every other built-in source is unreachable here.
-    testing::WriteBytes(directory.path() + "/配置文件.ini",
-                        Utf8ToAnsi("[配置文件]\r\n信息源名称=我的门户\r\n信息源网址=https://") +
-                            kPortal + "/\r\n" + Utf8ToAnsi("信息源正则=") + NewsPattern(1) + "\r\n");
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCheckSources(directory.path(), out, err), 1);
-
-    std::vector<std::string> lines;
-    std::istringstream table(out.str());
-    for (std::string line; std::getline(table, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u + 39u + 1u) << out.str();
-    EXPECT_EQ(lines[0].rfind("页面", 0), 0u);
-    EXPECT_NE(lines[0].find("第一条标题"), std::string::npos);
-    EXPECT_NE(lines[1].find("要闻一"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find("✗ 无匹配"), std::string::npos) << lines[2];
-    EXPECT_EQ(lines.back().rfind("自定义信息源", 0), 0u) << lines.back();
-    EXPECT_NE(lines.back().find("我的门户"), std::string::npos);
-    EXPECT_NE(lines.back().find("要闻一"), std::string::npos) << lines.back();
-    EXPECT_NE(err.str().find("38 built-in source(s) match nothing"), std::string::npos) << err.str();
 }
 
 }  // namespace

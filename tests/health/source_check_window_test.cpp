@@ -8,10 +8,10 @@
 #include <QTest>
 #include <chrono>
 
+#include "forms/control_names.h"
 #include "support/loopback_site.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 #include "web/fetch_limits.h"
-#include "workbench/control_names.h"
 #include "workbench/test_main_window_fixture.h"
 
 namespace dq {

@@ -10,8 +10,8 @@
 #include "picture/decoded_jpeg.h"
 #include "picture/picture_export.h"
 #include "picture/picture_texts.h"
-#include "web/encoding.h"
 #include "support/case_name.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "picture/life_page_view.h"
-#include "picture/picture_window.h"
 #include "picture/loopback_web_engine.h"
+#include "picture/picture_window.h"
 #include "support/fake_form.h"
 #include "workbench/test_main_window_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 
+#include "forms/control_names.h"
 #include "picture/life_page_view.h"
-#include "workbench/control_names.h"
+#include "text/encoding.h"
 #include "workbench/test_main_window_fixture.h"
-#include "web/encoding.h"
 
 namespace dq::testing {
 namespace {

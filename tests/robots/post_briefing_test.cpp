@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/control_names.h"
 #include "robots/robot_settings.h"
 #include "robots/robot_transport.h"
+#include "robots/trusted_test_ca.h"
+#include "storage/presets_temp_dir.h"
 #include "support/fake_form.h"
 #include "support/loopback_site.h"
 #include "support/recording_messages.h"
-#include "robots/trusted_test_ca.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
-#include "workbench/presets_temp_dir.h"
+#include "text/encoding.h"
 
 namespace dq::robots {
 namespace {

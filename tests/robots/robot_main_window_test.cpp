@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/busy_state.h"
+#include "forms/control_names.h"
 #include "robots/robot_settings.h"
 #include "robots/trusted_test_ca.h"
 #include "support/loopback_site.h"
-#include "web/encoding.h"
-#include "workbench/busy_state.h"
-#include "workbench/control_names.h"
+#include "text/encoding.h"
 #include "workbench/test_main_window_fixture.h"
 
 namespace dq::robots {

@@ -9,8 +9,8 @@
 #include "robots/robot_message.h"
 #include "robots/robot_signature.h"
 #include "robots/robot_transport.h"
-#include "support/loopback_site.h"
 #include "robots/trusted_test_ca.h"
+#include "support/loopback_site.h"
 #include "web/fetch_limits.h"
 
 namespace dq::robots {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/presets_temp_dir.h"
 #include "support/case_name.h"
-#include "workbench/presets_temp_dir.h"
 
 namespace dq::robots {
 namespace {

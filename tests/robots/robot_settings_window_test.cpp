@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/control_names.h"
+#include "storage/presets_temp_dir.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
-#include "workbench/control_names.h"
-#include "workbench/presets_temp_dir.h"
 #include "workbench/test_main_window_fixture.h"
 
 namespace dq::robots {

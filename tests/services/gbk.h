@@ -1,7 +1,7 @@
 // GBK Text from UTF-8 source literals, so tests can write Chinese as it reads.
 #pragma once
 
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq::testing {
 

@@ -1,7 +1,7 @@
 #include "services/gbk_subject.h"
 
 #include "support/utf8_of.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 #include <gtest/gtest.h>
 

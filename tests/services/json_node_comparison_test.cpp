@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "support/command_output.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

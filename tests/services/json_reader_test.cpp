@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/case_name.h"
-#include "web/encoding.h"
-#include "web/gbk_literal.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 
 namespace dq {
 namespace {

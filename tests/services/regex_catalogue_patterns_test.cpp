@@ -3,8 +3,8 @@
 #include "services/regex_service.h"
 
 #include "gbk.h"
-#include "web/text.h"
-#include "web/text_utils.h"
+#include "text/text.h"
+#include "text/text_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "services/regex_service.h"
 
 #include "gbk.h"
-#include "web/text_utils.h"
+#include "text/text_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "code_hosting_site.h"
+#include "forms/control_names.h"
 #include "support/fake_form.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

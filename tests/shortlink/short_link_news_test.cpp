@@ -10,18 +10,18 @@
 #include <string>
 #include <unistd.h>
 
+#include "briefing/briefing.h"
 #include "code_hosting_site.h"
 #include "content/news_catalogue.h"
 #include "content/news_preview.h"
 #include "content/weather.h"
+#include "forms/control_names.h"
 #include "shortlink/short_link.h"
 #include "support/case_name.h"
 #include "support/fake_form.h"
 #include "support/recording_messages.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 #include "web/fetch_limits.h"
-#include "workbench/briefing.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

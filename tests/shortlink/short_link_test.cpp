@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "code_hosting_site.h"
+#include "forms/control_names.h"
 #include "support/case_name.h"
 #include "support/fake_form.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

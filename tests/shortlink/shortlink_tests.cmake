@@ -7,5 +7,5 @@ dq_add_test(shortlink_tests
     LIBS dq_shortlink dq_content_news dq_content_weather dq_briefing dq_test_fakes dq_test_server)
 target_compile_definitions(shortlink_tests PRIVATE
     DQ_SHORTLINK_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
-    DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/workbench/briefing_fixtures"
+    DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
     DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")

@@ -11,8 +11,8 @@
 #include "source_row_printer.h"
 #include "sources/source_rows.h"
 #include "sources/source_statements.h"
-#include "web/encoding.h"
-#include "workbench/presets_temp_dir.h"
+#include "storage/presets_temp_dir.h"
+#include "text/encoding.h"
 
 namespace dq {
 namespace {

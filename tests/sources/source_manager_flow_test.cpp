@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "forms/message_texts.h"
 #include "source_windows_fixture.h"
 #include "support/loopback_site.h"
+#include "text/gbk_literal.h"
 #include "web/fetch_limits.h"
-#include "web/gbk_literal.h"
-#include "workbench/message_texts.h"
 
 namespace dq {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "source_windows_fixture.h"
-#include "web/gbk_literal.h"
-#include "workbench/preset_keys.h"
+#include "storage/preset_keys.h"
+#include "text/gbk_literal.h"
 
 namespace dq {
 namespace {

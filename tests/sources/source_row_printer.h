@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "sources/source_row.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
 
 namespace dq {
 

@@ -17,19 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "forms/control_names.h"
+#include "forms/plain_form.h"
+#include "forms/qt_text.h"
+#include "forms/workbench_state.h"
 #include "source_row_printer.h"
 #include "sources/source_database.h"
 #include "sources/source_manager_window.h"
 #include "sources/source_rows.h"
 #include "sources/source_statements.h"
-#include "web/encoding.h"
-#include "workbench/control_names.h"
-#include "workbench/plain_form.h"
-#include "workbench/preset_store.h"
-#include "workbench/presets_temp_dir.h"
-#include "workbench/qt_text.h"
+#include "storage/preset_store.h"
+#include "storage/presets_temp_dir.h"
+#include "text/encoding.h"
 #include "workbench/test_main_window_fixture.h"
-#include "workbench/workbench_state.h"
 
 namespace dq::testing {
 

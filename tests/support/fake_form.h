@@ -2,7 +2,7 @@
 // state tests set and inspect directly (texts, checks, indexes, lists, ...).
 #pragma once
 
-#include "workbench/plain_form.h"
+#include "forms/plain_form.h"
 
 namespace dq::testing {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "workbench/messages.h"
+#include "forms/messages.h"
 
 namespace dq::testing {
 

@@ -15,10 +15,10 @@
 #include "content/news_catalogue.h"
 #include "content/quotes.h"
 #include "content/weather.h"
+#include "storage/presets_temp_dir.h"
 #include "support/loopback_site.h"
-#include "web/encoding.h"
-#include "web/text.h"
-#include "workbench/presets_temp_dir.h"
+#include "text/encoding.h"
+#include "text/text.h"
 
 namespace dq::testing {
 

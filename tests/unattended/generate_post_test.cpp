@@ -9,10 +9,10 @@
 
 #include "robots/robot_settings.h"
 #include "robots/trusted_test_ca.h"
+#include "text/encoding.h"
 #include "unattended/exit_status.h"
 #include "unattended/generate_fixture.h"
 #include "unattended/generate_run.h"
-#include "web/encoding.h"
 
 namespace dq {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "text/encoding.h"
 #include "unattended/exit_status.h"
 #include "unattended/generate_fixture.h"
-#include "web/encoding.h"
 
 namespace dq {
 namespace {

@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "storage/own_preset_keys.h"
+#include "storage/preset_store.h"
 #include "unattended/exit_status.h"
 #include "unattended/generate_fixture.h"
 #include "unattended/generate_run.h"
 #include "workbench/main_window.h"
-#include "workbench/own_preset_keys.h"
-#include "workbench/preset_store.h"
 #include "workbench/test_main_window_fixture.h"
 
 namespace dq {

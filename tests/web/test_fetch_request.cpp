@@ -7,8 +7,8 @@
 #include "support/case_name.h"
 #include "support/loopback_site.h"
 #include "support/test_server.h"
+#include "text/text.h"
 #include "web/fetch.h"
-#include "web/text.h"
 
 namespace dq {
 namespace {

@@ -8,9 +8,9 @@
 #include "support/case_name.h"
 #include "support/loopback_site.h"
 #include "support/test_server.h"
-#include "web/encoding.h"
+#include "text/encoding.h"
+#include "text/gbk_literal.h"
 #include "web/fetch_limits.h"
-#include "web/gbk_literal.h"
 #include "web/loopback_routes.h"
 #include "web/web_request.h"
 

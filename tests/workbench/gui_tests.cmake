@@ -1,13 +1,5 @@
-# The widget tests: real windows on the offscreen platform, dialogs recorded by the wrapper.
+# The main window's tests: the real window on the offscreen platform, dialogs recorded by the wrapper.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-
-dq_add_test(test_qt_text
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qt_text.cpp
-    LIBS dq_workbench)
-
-dq_add_test(test_dialogs
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_dialogs.cpp
-    LIBS dq_workbench)
 
 dq_add_test(test_main_window
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_main_window_controls.cpp
@@ -20,11 +12,6 @@ dq_add_test(test_main_window
 dq_add_test(test_main_window_busy
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_main_window_busy.cpp
     LIBS dq_workbench dq_test_server)
-
-dq_add_test(test_workbench_widgets
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qt_form_lists.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/test_busy_state.cpp
-    LIBS dq_workbench dq_test_fakes Qt6::Test)
 
 # Must not link libcurl, OpenSSL or the test server: it checks that the program opens them
 # only when the first request needs them.

@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 
 #include "content/news_catalogue.h"
+#include "forms/control_names.h"
 #include "shortlink/code_hosting.h"
 #include "support/loopback_site.h"
 #include "test_main_window_fixture.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

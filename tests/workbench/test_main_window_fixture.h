@@ -1,11 +1,9 @@
-// Shared set-up of the widget tests: one QApplication on the offscreen platform, created the
-// first time a test needs it and kept to the end; the dialog wrapper in its recording mode; and a main window over
-// a temporary run directory with a preset file written by the test.
+// Shared set-up of the main window's tests: a main window over a temporary run directory with
+// a preset file written by the test, on the widget tests' QApplication (forms/widget_test.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,32 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "web/encoding.h"
-#include "workbench/dialogs.h"
+#include "forms/qt_form.h"
+#include "forms/widget_test.h"
+#include "forms/workbench_state.h"
+#include "text/encoding.h"
 #include "workbench/main_window.h"
-#include "workbench/qt_form.h"
-#include "workbench/workbench_state.h"
 
 namespace dq::testing {
-
-inline QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "dawnquill-tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept until the process ends: destroying it among the static objects at exit would
-    // outlive parts of Qt it still needs.
-    static QApplication* const app = new QApplication(argc, argv);
-    return *app;
-}
-
-class WidgetTest : public ::testing::Test {
-protected:
-    void SetUp() override { Application(); }
-
-    // Every box and window is recorded here instead of being shown.
-    Dialogs::TestMode dialogs_;
-};
 
 class MainWindowTest : public WidgetTest {
 protected:

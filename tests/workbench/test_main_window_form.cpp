@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "forms/control_names.h"
 #include "test_main_window_fixture.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

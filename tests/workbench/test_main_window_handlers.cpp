@@ -16,8 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "forms/control_names.h"
 #include "test_main_window_fixture.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

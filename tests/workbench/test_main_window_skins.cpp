@@ -7,9 +7,9 @@
 #include <QtTest/QTest>
 
 #include "appearance/skin_test_helpers.h"
+#include "forms/control_names.h"
 #include "support/case_name.h"
 #include "test_main_window_fixture.h"
-#include "workbench/control_names.h"
 
 namespace dq {
 namespace {

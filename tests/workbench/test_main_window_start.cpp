@@ -10,9 +10,9 @@
 
 #include "content/quotes.h"
 #include "content/weather.h"
+#include "forms/control_names.h"
 #include "test_main_window_fixture.h"
-#include "web/text.h"
-#include "workbench/control_names.h"
+#include "text/text.h"
 
 namespace dq {
 namespace {

@@ -1,0 +1,32 @@
+// Shared set-up of the widget tests: one QApplication on the offscreen platform, created the
+// first time a test needs it and kept to the end, and the dialog wrapper in its recording mode.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "forms/dialogs.h"
+
+namespace dq::testing {
+
+inline QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "dawnquill-tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept until the process ends: destroying it among the static objects at exit would
+    // outlive parts of Qt it still needs.
+    static QApplication* const app = new QApplication(argc, argv);
+    return *app;
+}
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application(); }
+
+    // Every box and window is recorded here instead of being shown.
+    Dialogs::TestMode dialogs_;
+};
+
+}  // namespace dq::testing

@@ -1,0 +1,4 @@
+// The web layer over Text.
+#pragma once
+
+#include "text/text.h"
