@@ -73,18 +73,41 @@ TEST_F(PostBriefingTest, AllDeliveredIsShownAsInformation) {
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
 }
 
-TEST_F(PostBriefingTest, NothingIsPostedWithoutABriefingOrWithoutAnEnabledRobot) {
+TEST_F(PostBriefingTest, NothingIsPostedWithoutAnEnabledRobot) {
     Robot off = kWeComRobot;
     off.enabled = false;
     store({{0, off}});
     PostBriefing(form, messages, dir.path(), {});
-    form.setText(controls::kWeatherBox, Text{});
-    form.setText(controls::kNewsBox, Utf8ToAnsi("  "));
-    store({{0, kWeComRobot}});
-    PostBriefing(form, messages, dir.path(), {});
-    ASSERT_EQ(messages.shown.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(shownText(0), "还没有启用的群机器人：请先在菜单“工具 → 群机器人”里填写地址并启用。");
-    EXPECT_EQ(shownText(1), "还没有可以发送的晨报：请先预览或一键生成。");
+    EXPECT_TRUE(site.server.requests().empty());
+}
+
+// The boxes as the window opens hold design texts, not a briefing: the group never gets them.
+TEST_F(PostBriefingTest, NothingIsPostedBeforeThereIsABriefing) {
+    const std::string weatherHint = "Dawnquill头部";
+    const std::string newsHint = "Dawnquill提示：确认好新闻条数-选择新闻类别-再点新闻预览";
+    const struct {
+        const char* name;
+        std::string weather;
+        std::string news;
+    } cases[] = {
+        {"empty boxes", "", "  "},
+        {"the window as it opens", weatherHint, newsHint},
+        {"weather previewed, news not yet", "北京 晴\r\n", newsHint},
+        {"news previewed, the weather box untouched", weatherHint + "\r\n", "1、新闻\r\n"},
+        {"a line typed after the news hint", "北京 晴\r\n", newsHint + "\r\n补充"},
+    };
+    store({{0, kWeComRobot}});
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        form.setText(controls::kWeatherBox, Utf8ToAnsi(c.weather));
+        form.setText(controls::kNewsBox, Utf8ToAnsi(c.news));
+        PostBriefing(form, messages, dir.path(), {});
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(shownText(0), "还没有可以发送的晨报：请先预览或一键生成。") << c.name;
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning) << c.name;
+    }
     EXPECT_TRUE(site.server.requests().empty());
 }
 
