@@ -1,5 +1,7 @@
 #include "robots/post_briefing.h"
 
+#include <optional>
+
 #include "briefing/briefing.h"
 #include "forms/control_names.h"
 #include "forms/message_texts.h"
@@ -18,12 +20,20 @@ bool AnyEnabled(const RobotList& robots) {
     return false;
 }
 
-// Shows what to do when no robot is enabled; true when one is.
-bool AnyEnabledOrSay(const RobotList& robots, Messages& messages) {
-    if (AnyEnabled(robots)) return true;
+// The robots of the robot file in directory when any is enabled. What the user must hear is
+// shown: that the file was made private, that it cannot be used and why, or that no robot is
+// enabled.
+std::optional<RobotList> EnabledRobotsOrSay(const std::string& directory, Messages& messages) {
+    const StoredRobots stored = LoadRobots(directory);
+    if (!stored.notice.empty()) messages.show(Utf8ToAnsi(stored.notice), MessageIcon::Information);
+    if (!stored.problem.empty()) {
+        messages.show("群机器人没有发送："_gbk + Utf8ToAnsi(stored.problem), MessageIcon::Error);
+        return std::nullopt;
+    }
+    if (AnyEnabled(stored.robots)) return stored.robots;
     messages.show("还没有启用的群机器人：请先在菜单“工具 → 群机器人”里填写地址并启用。"_gbk,
                   MessageIcon::Warning);
-    return false;
+    return std::nullopt;
 }
 
 // text without the spaces and line ends around it.
@@ -55,26 +65,31 @@ void PostBriefing(const Form& form, Messages& messages, const std::string& direc
         messages.show("还没有可以发送的晨报：请先预览或一键生成。"_gbk, MessageIcon::Warning);
         return;
     }
-    const Text briefing = BriefingText(form);
-    const RobotList robots = LoadRobots(directory);
-    if (!AnyEnabledOrSay(robots, messages)) return;
-    ShowOutcomes(PostText(robots, AnsiToUtf8(briefing), PostSettings{whileWaiting}), messages);
+    const std::optional<RobotList> robots = EnabledRobotsOrSay(directory, messages);
+    if (!robots) return;
+    ShowOutcomes(PostText(*robots, AnsiToUtf8(BriefingText(form)), PostSettings{whileWaiting}),
+                 messages);
 }
 
 void PostPictureToGroup(std::string_view jpeg, Messages& messages, const std::string& directory,
                         const std::function<void()>& whileWaiting) {
-    const RobotList robots = LoadRobots(directory);
-    if (!AnyEnabledOrSay(robots, messages)) return;
-    ShowOutcomes(PostPicture(robots, jpeg, PostSettings{whileWaiting}), messages);
+    const std::optional<RobotList> robots = EnabledRobotsOrSay(directory, messages);
+    if (!robots) return;
+    ShowOutcomes(PostPicture(*robots, jpeg, PostSettings{whileWaiting}), messages);
 }
 
 bool PostBriefingUnattended(const Text& briefing, const std::string& directory, std::ostream& log) {
-    const RobotList robots = LoadRobots(directory);
-    if (!AnyEnabled(robots)) {
+    const StoredRobots stored = LoadRobots(directory);
+    if (!stored.notice.empty()) log << "群机器人：" << stored.notice << "\n";
+    if (!stored.problem.empty()) {
+        log << "群机器人：没有发送。" << stored.problem << "\n";
+        return false;
+    }
+    if (!AnyEnabled(stored.robots)) {
         log << "群机器人：没有启用的机器人，未发送。\n";
         return true;
     }
-    const auto outcomes = PostText(robots, AnsiToUtf8(briefing), PostSettings{});
+    const auto outcomes = PostText(stored.robots, AnsiToUtf8(briefing), PostSettings{});
     log << OutcomeReport(outcomes) << "\n";
     return AllDelivered(outcomes);
 }

@@ -1,6 +1,9 @@
 // "发送到群" and the unattended post, over a form and loopback robot fakes.
 #include "robots/post_briefing.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,44 @@ TEST_F(PostBriefingTest, NothingIsPostedBeforeThereIsABriefing) {
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning) << c.name;
     }
     EXPECT_TRUE(site.server.requests().empty());
+}
+
+// A directory where the robot file belongs is named with the reason; nothing is posted and
+// nothing aborts, in the window and in the unattended run.
+TEST_F(PostBriefingTest, AnUnreadableRobotFileIsNamedAndNothingIsPosted) {
+    const std::string path = RobotFilePath(dir.path());
+    std::filesystem::create_directory(path);
+    PostBriefing(form, messages, dir.path(), {});
+    PostPictureToGroup("jpeg", messages, dir.path(), {});
+    std::ostringstream log;
+    EXPECT_FALSE(PostBriefingUnattended(Utf8ToAnsi("早安"), dir.path(), log));
+
+    const std::string said = "群机器人没有发送：无法读取 " + path + "：Is a directory";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(shownText(0), said);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(shownText(1), said);
+    EXPECT_EQ(log.str(), "群机器人：没有发送。无法读取 " + path + "：Is a directory\n");
+    EXPECT_TRUE(site.server.requests().empty());
+}
+
+// A robot file others may read is made private before the post, and the user is told.
+TEST_F(PostBriefingTest, ARobotFileOthersMayReadIsMadePrivateAndSaidSo) {
+    store({{0, kWeComRobot}});
+    const std::string path = RobotFilePath(dir.path());
+    ::chmod(path.c_str(), 0644);
+    PostBriefing(form, messages, dir.path(), {});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(shownText(0), path + " 其他用户也能读取（权限 0644），已改为只有你能读写（0600）。");
+    EXPECT_EQ(shownText(1), "机器人1（企业微信）：已发送，共 1 条消息。");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    ::chmod(path.c_str(), 0640);
+    std::ostringstream log;
+    EXPECT_TRUE(PostBriefingUnattended(Utf8ToAnsi("早安"), dir.path(), log));
+    EXPECT_EQ(log.str().find("群机器人：" + path + " 其他用户也能读取（权限 0640），已改为只有你能读写（0600）。\n"), 0u)
+        << log.str();
 }
 
 TEST_F(PostBriefingTest, UnattendedPostLogsEachRobotAndFailsOnARefusal) {
