@@ -1,5 +1,6 @@
 #include "robots/post_briefing.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "briefing/briefing.h"
@@ -52,9 +53,15 @@ bool NothingToSend(const Form& form) {
            form.text(controls::kNewsBox).find(messages::NewsBoxAsDesigned()) != Text::npos;
 }
 
+// An error when a robot did not take what it should have; a warning when no robot took it
+// (every one skipped it); information otherwise, skipped robots or not.
 void ShowOutcomes(const std::vector<RobotOutcome>& outcomes, Messages& messages) {
-    messages.show(Utf8ToAnsi(OutcomeReport(outcomes)),
-                  AllDelivered(outcomes) ? MessageIcon::Information : MessageIcon::Error);
+    const bool anyDelivered = std::any_of(outcomes.begin(), outcomes.end(),
+                                          [](const RobotOutcome& outcome) { return outcome.delivered; });
+    const MessageIcon icon = AnyFailed(outcomes) ? MessageIcon::Error
+                             : anyDelivered      ? MessageIcon::Information
+                                                 : MessageIcon::Warning;
+    messages.show(Utf8ToAnsi(OutcomeReport(outcomes)), icon);
 }
 
 }  // namespace
@@ -91,7 +98,7 @@ bool PostBriefingUnattended(const Text& briefing, const std::string& directory, 
     }
     const auto outcomes = PostText(stored.robots, AnsiToUtf8(briefing), PostSettings{});
     log << OutcomeReport(outcomes) << "\n";
-    return AllDelivered(outcomes);
+    return !AnyFailed(outcomes);
 }
 
 }  // namespace dq::robots

@@ -116,6 +116,34 @@ TEST_F(PostBriefingTest, NothingIsPostedBeforeThereIsABriefing) {
 
 // A directory where the robot file belongs is named with the reason; nothing is posted and
 // nothing aborts, in the window and in the unattended run.
+// A picture reaches the robots that take pictures; one that cannot is skipped, which is
+// information, not an error. Only a robot that should have taken it and did not is an error.
+TEST_F(PostBriefingTest, ARobotThatCannotTakePicturesIsSkippedNotFailed) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, Robot>> robots;
+        std::string said;
+        MessageIcon icon;
+    } cases[] = {
+        {"one takes it, one skips it", {{0, kWeComRobot}, {1, kDingTalkRobot}},
+         "机器人1（企业微信）：已发送，共 1 条消息。\n机器人2（钉钉）：跳过。这种机器人不能直接接收图片。",
+         MessageIcon::Information},
+        {"every robot skips it", {{1, kDingTalkRobot}},
+         "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。", MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        RobotList list;
+        for (const auto& [slot, robot] : c.robots) list[static_cast<std::size_t>(slot)] = robot;
+        ASSERT_EQ(SaveRobots(dir.path(), list), "");
+        PostPictureToGroup("jpeg", messages, dir.path(), {});
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(shownText(0), c.said) << c.name;
+        EXPECT_EQ(messages.shown[0].icon, c.icon) << c.name;
+    }
+    EXPECT_EQ(site.server.requests().size(), 1u);  // the WeCom robot's picture
+}
+
 TEST_F(PostBriefingTest, AnUnreadableRobotFileIsNamedAndNothingIsPosted) {
     const std::string path = RobotFilePath(dir.path());
     std::filesystem::create_directory(path);

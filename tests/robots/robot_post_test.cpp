@@ -141,7 +141,7 @@ TEST_F(RobotPost, ARefusalIsReportedWithTheRobotsMessageAndStopsThatRobotOnly) {
     EXPECT_EQ(outcomes[1].slot, 2);
     // One refused WeCom post, no further pieces, then the Feishu post.
     EXPECT_EQ(site.server.requests().size(), 2u);
-    EXPECT_FALSE(AllDelivered(outcomes));
+    EXPECT_TRUE(AnyFailed(outcomes));
     EXPECT_NE(OutcomeReport(outcomes).find("机器人1（企业微信）：没有发送。"), std::string::npos);
 }
 
