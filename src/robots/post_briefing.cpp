@@ -56,8 +56,9 @@ bool NothingToSend(const Form& form) {
 // An error when a robot did not take what it should have; a warning when no robot took it
 // (every one skipped it); information otherwise, skipped robots or not.
 void ShowOutcomes(const std::vector<RobotOutcome>& outcomes, Messages& messages) {
-    const bool anyDelivered = std::any_of(outcomes.begin(), outcomes.end(),
-                                          [](const RobotOutcome& outcome) { return outcome.delivered; });
+    const bool anyDelivered =
+        std::any_of(outcomes.begin(), outcomes.end(),
+                    [](const RobotOutcome& outcome) { return outcome.delivered; });
     const MessageIcon icon = AnyFailed(outcomes) ? MessageIcon::Error
                              : anyDelivered      ? MessageIcon::Information
                                                  : MessageIcon::Warning;

@@ -40,7 +40,8 @@ std::vector<RobotOutcome> PostPicture(const RobotList& robots, std::string_view 
 bool AnyFailed(const std::vector<RobotOutcome>& outcomes);
 
 // One line per outcome for the user (UTF-8, lines joined by "\n"), e.g.
-// "机器人1（企业微信）：已发送，共 2 条消息。", "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。"
+// "机器人1（企业微信）：已发送，共 2 条消息。",
+// "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。"
 std::string OutcomeReport(const std::vector<RobotOutcome>& outcomes);
 
 }  // namespace dq::robots

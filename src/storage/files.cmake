@@ -2,4 +2,5 @@
 # that never leave a half-written file behind. POSIX and the C++ library only.
 dq_add_library(dq_files
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/atomic_file.cpp ${CMAKE_CURRENT_LIST_DIR}/file_writing.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/run_directory.cpp ${CMAKE_CURRENT_LIST_DIR}/whole_file_read.cpp)
+            ${CMAKE_CURRENT_LIST_DIR}/run_directory.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/whole_file_read.cpp)

@@ -125,8 +125,10 @@ TEST_F(PostBriefingTest, ARobotThatCannotTakePicturesIsSkippedNotFailed) {
         std::string said;
         MessageIcon icon;
     } cases[] = {
-        {"one takes it, one skips it", {{0, kWeComRobot}, {1, kDingTalkRobot}},
-         "机器人1（企业微信）：已发送，共 1 条消息。\n机器人2（钉钉）：跳过。这种机器人不能直接接收图片。",
+        {"one takes it, one skips it",
+         {{0, kWeComRobot}, {1, kDingTalkRobot}},
+         "机器人1（企业微信）：已发送，共 1 条消息。\n"
+         "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。",
          MessageIcon::Information},
         {"every robot skips it", {{1, kDingTalkRobot}},
          "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。", MessageIcon::Warning},
@@ -176,8 +178,9 @@ TEST_F(PostBriefingTest, ARobotFileOthersMayReadIsMadePrivateAndSaidSo) {
     ::chmod(path.c_str(), 0640);
     std::ostringstream log;
     EXPECT_TRUE(PostBriefingUnattended(Utf8ToAnsi("早安"), dir.path(), log));
-    EXPECT_EQ(log.str().find("群机器人：" + path + " 其他用户也能读取（权限 0640），已改为只有你能读写（0600）。\n"), 0u)
-        << log.str();
+    const std::string notice =
+        "群机器人：" + path + " 其他用户也能读取（权限 0640），已改为只有你能读写（0600）。\n";
+    EXPECT_EQ(log.str().find(notice), 0u) << log.str();
 }
 
 TEST_F(PostBriefingTest, UnattendedPostLogsEachRobotAndFailsOnARefusal) {

@@ -119,7 +119,8 @@ TEST_F(RobotPost, FeishuGetsALongBriefingAsSignedBodiesWithinTheLimit) {
     for (const RecordedRequest& request : requests) {
         EXPECT_LE(request.body.size(), kFeishuBodyLimit);
         const auto body = nlohmann::json::parse(request.body);
-        EXPECT_EQ(body["sign"], HmacSha256Base64(body["timestamp"].get<std::string>() + "\nfs", ""));
+        const std::string timestamp = body["timestamp"];
+        EXPECT_EQ(body["sign"], HmacSha256Base64(timestamp + "\nfs", ""));
         joined += (joined.empty() ? "" : "\n") + body["content"]["text"].get<std::string>();
     }
     EXPECT_TRUE(joined == ChatLines(briefing)) << "the pieces arrived out of order or incomplete";

@@ -48,10 +48,12 @@ TEST_F(RobotSettingsWindowTest, AnUnreadableRobotFileIsNamedAndNotReplaced) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(AnsiToUtf8(messages.shown[0].text), "无法读取 " + path + "：Is a directory");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
-    control<QLineEdit>(window, controls::kRobotWebhookRole, 0)->setText("https://qyapi.weixin.qq.com/x");
+    control<QLineEdit>(window, controls::kRobotWebhookRole, 0)
+        ->setText("https://qyapi.weixin.qq.com/x");
     clickSave(window);
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(AnsiToUtf8(messages.shown[1].text), "群机器人没有保存：无法读取 " + path + "：Is a directory");
+    EXPECT_EQ(AnsiToUtf8(messages.shown[1].text),
+              "群机器人没有保存：无法读取 " + path + "：Is a directory");
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }

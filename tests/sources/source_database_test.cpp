@@ -211,7 +211,8 @@ TEST_F(SourceDatabaseTest, DamagedFileRefusesEverythingAndIsNotWritten) {
     const std::size_t pageSize = (static_cast<unsigned char>(damaged[16]) << 8) |
                                  static_cast<unsigned char>(damaged[17]);
     ASSERT_GT(damaged.size(), 7 * pageSize);
-    for (std::size_t i = 5 * pageSize; i < 7 * pageSize; ++i) damaged[i] = static_cast<char>(i * 37);
+    for (std::size_t i = 5 * pageSize; i < 7 * pageSize; ++i)
+        damaged[i] = static_cast<char>(i * 37);
     WriteBytes(path(), damaged);
 
     ExpectRefusesEverything(database, path(), "damaged pages");

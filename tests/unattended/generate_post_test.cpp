@@ -23,7 +23,6 @@ using robots::RobotKind;
 using testing::CannedResponse;
 using testing::PortalSource;
 using testing::ReadBytes;
-using testing::ReadFixture;
 
 constexpr char kWeComHost[] = "qyapi.weixin.qq.com";
 constexpr char kDingTalkHost[] = "oapi.dingtalk.com";
@@ -84,9 +83,6 @@ TEST_F(GeneratePostTest, TheStatusSaysWhetherEveryEnabledRobotTookTheBriefing) {
         {"a refusal counts before a failed weather read", {kRefusingDingTalk}, true, false, false,
          exit_status::kNotPosted, 1, "机器人1（钉钉）：没有发送。", true},
     };
-    CannedResponse missing;
-    missing.status = 404;
-    missing.body = "<html>no such city</html>";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int postsBefore = requestsFor(kWeComHost) + requestsFor(kDingTalkHost);
@@ -96,8 +92,7 @@ TEST_F(GeneratePostTest, TheStatusSaysWhetherEveryEnabledRobotTookTheBriefing) {
         site.server.on(std::string(PortalSource().host), "/",
                        CannedResponse::Ok(c.newsBroken ? "<html>redesigned</html>" : NewsPage()));
         site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/",
-                       c.weatherBroken ? missing
-                                       : CannedResponse::Ok(ReadFixture(Fixtures() / "shijiazhuang.html")));
+                       WeatherPage(c.weatherBroken));
         fs::remove_all(wxPath());
         if (c.outputBlocked) fs::create_directory(wxPath());  // in the way of every user's write
 

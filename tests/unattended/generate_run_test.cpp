@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 using testing::CannedResponse;
 using testing::PortalSource;
 using testing::ReadBytes;
-using testing::ReadFixture;
 
 class GenerateRunTest : public ::testing::Test, public testing::GenerateFixture {
 protected:
@@ -123,16 +122,12 @@ TEST_F(GenerateRunTest, AFailedWriteExtractionOrWeatherReadHasItsOwnStatus) {
          exit_status::kNotWritten},
     };
     writePresets(MorningPresets());
-    CannedResponse missing;
-    missing.status = 404;
-    missing.reason = "Not Found";
-    missing.body = "<html>no such city</html>";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         site.server.on(std::string(PortalSource().host), "/",
                        CannedResponse::Ok(c.newsBroken ? "<html>redesigned</html>" : NewsPage()));
         site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/",
-                       c.weatherBroken ? missing : CannedResponse::Ok(ReadFixture(Fixtures() / "shijiazhuang.html")));
+                       WeatherPage(c.weatherBroken));
         fs::remove_all(wxPath());
         // A directory in the way defeats the write for every user, root included.
         if (c.outputBlocked) fs::create_directory(wxPath());

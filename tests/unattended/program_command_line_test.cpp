@@ -38,7 +38,8 @@ ProgramRun RunProgram(const std::string& arguments) {
 }
 
 TEST(ProgramCommandLine, ArgumentsItDoesNotUnderstandGiveTheUsageAndStatus64) {
-    for (const char* arguments : {"--frobnicate", "-x", "stray", "-platform", "--generate --bogus"}) {
+    for (const char* arguments :
+         {"--frobnicate", "-x", "stray", "-platform", "--generate --bogus"}) {
         SCOPED_TRACE(arguments);
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.status, 64) << run.err;
