@@ -51,9 +51,12 @@ function(dq_install_naming_program template folder)
     get_filename_component(name ${template} NAME_WLE)
     install(CODE "
         set(DQ_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dawnquill\")
-        set(written \"${dq_packaging_build}/for-install/${name}\")
+        # One folder per destination: installs into two prefixes may run at once.
+        string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        set(written \"${dq_packaging_build}/for-install/\${destination}/${name}\")
         configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${template}\" \"\${written}\" @ONLY)
         file(INSTALL \"\${written}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${folder}\")
+        file(REMOVE_RECURSE \"${dq_packaging_build}/for-install/\${destination}\")
     ")
 endfunction()
 
