@@ -54,8 +54,8 @@ TEST_F(DataLayoutTest, ChoosesTheDirectoryByInstallWritabilityAndEnvironment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string xdgValue = std::string(c.xdgDataHome) == "$XDG" ? xdg() : c.xdgDataHome;
-        const DataLayout layout =
-            ChooseDataLayout({program(), c.installed, c.writable, xdgValue, c.withHome ? home() : ""});
+        const DataLayout layout = ChooseDataLayout(
+            {program(), c.installed, c.writable, xdgValue, c.withHome ? home() : ""});
         EXPECT_EQ(layout.directory, scratch.path() + c.expected);
         EXPECT_EQ(layout.portable, layout.directory == program());
         EXPECT_TRUE(fs::is_directory(layout.directory));
