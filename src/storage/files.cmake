@@ -4,3 +4,6 @@ dq_add_library(dq_files
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/atomic_file.cpp ${CMAKE_CURRENT_LIST_DIR}/file_writing.cpp
             ${CMAKE_CURRENT_LIST_DIR}/run_directory.cpp
             ${CMAKE_CURRENT_LIST_DIR}/whole_file_read.cpp)
+# How the program knows it was installed (cmake/DawnquillInstallDirs.cmake).
+target_compile_definitions(dq_files PRIVATE
+    DQ_INSTALL_MARKER_FROM_BINDIR="${DQ_INSTALL_MARKER_FROM_BINDIR}")
