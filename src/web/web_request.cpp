@@ -3,13 +3,13 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "services/regex_service.h"
-#include "text/encoding.h"
 #include "text/gbk_literal.h"
 #include "text/text_utils.h"
 #include "web/curl_api.h"
 #include "web/curl_transfer.h"
+#include "web/declared_charset.h"
 #include "web/http_verbs.h"
 #include "web/request_block.h"
 #include "web/request_url.h"
@@ -19,9 +19,6 @@ namespace {
 
 using namespace dq::literals;
 
-constexpr std::chrono::seconds kDefaultTimeout{30};
-constexpr std::size_t kCharsetWindow = 1024;
-constexpr std::string_view kCharsetPattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
 
 // The failure messages, written to RequestReport::message exactly so. Over libcurl there are
 // no separate connection and request objects to fail, and setting the time-out, credentials,
@@ -90,18 +87,34 @@ const Text& TransferFailure(const web::TransferResult& result) {
     return NoResponse();
 }
 
+// The lines of the raw response header block, cut at its CR LF bytes. The block holds the
+// bytes as the server sent them, not GBK Text: a value ending in a byte of 0x80 or above (a
+// UTF-8 character, a Latin-1 letter) would run into the CR after it if the block were cut by
+// GBK characters, and the next line would be lost.
+std::vector<std::string_view> HeaderLines(std::string_view block) {
+    std::vector<std::string_view> lines;
+    while (!block.empty()) {
+        const std::size_t end = block.find("\r\n");
+        lines.push_back(block.substr(0, end));
+        if (end == std::string_view::npos) break;
+        block.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
 // The status text: from byte 10 of the block up to the first CR LF after it.
-Text StatusText(const Text& block) {
-    const std::size_t end = text::Find(block, "\r\n", 10);
-    return end == 0 ? text::Mid(block, 10, static_cast<std::int64_t>(block.size()))
-                    : text::Mid(block, 10, static_cast<std::int64_t>(end) - 10);
+Text StatusText(std::string_view block) {
+    constexpr std::size_t kStatusStart = 9;  // after "HTTP/1.1 "
+    if (block.size() <= kStatusStart) return {};
+    const std::size_t end = block.find("\r\n", kStatusStart);
+    return TextFromBytes(block.substr(kStatusStart, end == std::string_view::npos ? end : end - kStatusStart));
 }
 
 // Reads the Set-Cookie and Location lines of the response header block.
 void ReadHeaderLines(const Text& block, RequestReport& report, const RequestOptions& options) {
     // Pairs the caller's text already held stay first, with the separator between.
     if (!report.cookiesOut.empty() && !report.cookiesOut.ends_with("; ")) report.cookiesOut += "; ";
-    for (const Text& line : text::Split(block, "\r\n")) {
+    for (const std::string_view line : HeaderLines(block)) {
         if (TextBefore(line, ": ") == "Set-Cookie") {
             const Text pair = line.find(';') != Text::npos
                                   ? TextBetween(line, "Set-Cookie:", ";")
@@ -113,18 +126,6 @@ void ReadHeaderLines(const Text& block, RequestReport& report, const RequestOpti
         if (options.pump) options.pump();
     }
     if (report.cookiesOut.ends_with("; ")) report.cookiesOut.resize(report.cookiesOut.size() - 2);
-}
-
-// The result decoded by the character set its meta tag declares within the first 1,024
-// bytes; unchanged when none is declared, when it is "gbk" or "gb2312", or when the set is
-// unknown.
-Text DecodeDeclaredCharset(Text result, const Bytes& body) {
-    RegexService regex;
-    if (!regex.Create(Text(kCharsetPattern), text::Left(result, kCharsetWindow))) return result;
-    const Text charset = regex.GroupText(1, 1);
-    if (charset.empty() || charset == "gbk" || charset == "gb2312") return result;
-    if (std::optional<Text> decoded = CharsetToAnsi(body, charset)) return std::move(*decoded);
-    return result;
 }
 
 Text Run(const Text& url, const RequestOptions& options, RequestReport& report) {
@@ -158,7 +159,7 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
         report.cookiesOut = report.cookies;
     }
     report.body = std::move(result.body);
-    Text decoded = DecodeDeclaredCharset(TextFromBytes(report.body), report.body);
+    Text decoded = web::DecodeDeclaredCharset(TextFromBytes(report.body), report.body);
     if (options.pump) options.pump();
     return decoded;
 }

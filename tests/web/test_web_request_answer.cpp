@@ -106,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
         CookieCase{"AppendedToWhatWasHeld", "", true, "old=1", "old=1; sid=7; t=x", ""}),
     testing::CaseName<CookieCase>);
 
+// A header line whose value ends in an odd number of bytes of 0x80 or above must not hide
+// the line break after it: the Set-Cookie and Location lines that follow are still read.
+struct HeaderLineCase {
+    const char* name;
+    std::string line;
+};
+
+class HeaderLineBytes : public ::testing::TestWithParam<HeaderLineCase> {};
+
+TEST_P(HeaderLineBytes, DoNotSwallowTheNextLine) {
+    TestServer server;
+    CannedResponse response = CannedResponse::Ok("ok");
+    response.headers = {GetParam().line, "Set-Cookie: sid=7", GetParam().line, "Location: /next",
+                        GetParam().line, "Set-Cookie: t=x; Path=/"};
+    server.on("/", response);
+    RequestReport report;
+    WebRequest(server.url("/"), Reporting(report));
+    EXPECT_EQ(report.cookiesOut, "sid=7; t=x");
+    EXPECT_EQ(report.location, "/next");
+    EXPECT_EQ(report.message, "200 OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, HeaderLineBytes,
+    ::testing::Values(HeaderLineCase{"Utf8Character", "X-Title: \xE4\xB8\xAD"},
+                      HeaderLineCase{"Latin1Letter", "X-Note: caf\xE9"},
+                      HeaderLineCase{"LoneHighByte", "X-Byte: \x81"}),
+    testing::CaseName<HeaderLineCase>);
+
+TEST(RequestAnswer, StatusTextEndsAtItsLineBreakWhateverItsBytes) {
+    TestServer server;
+    server.on("/", CannedResponse::Verbatim("HTTP/1.1 200 Caf\xE9\r\nContent-Length: 2\r\n"
+                                            "Connection: close\r\n\r\nok"));
+    RequestReport report;
+    EXPECT_EQ(WebRequest(server.url("/"), Reporting(report)), "ok");
+    EXPECT_EQ(report.message, "200 Caf\xE9");
+}
+
 // A page of the given bytes whose charset declaration starts at byte `at` (0: at once).
 std::string PageDeclaring(const std::string& meta, const std::string& text, std::size_t at = 0) {
     return std::string(at, ' ') + "<html><head>" + meta + "</head><body>" + text + "</body>";
@@ -131,6 +169,7 @@ TEST_P(DeclaredCharset, DecidesTheResult) {
 const std::string kUtf8Meta = "<meta charset=\"utf-8\">";
 const std::string kUtf8Text = AnsiToUtf8("早报：中文"_gbk) + "\xE0\xB8\x81";  // + Thai ko kai
 const std::string kGbkText = "早报：中文"_gbk;
+const std::string kGbkOnlyText = "朱镕基"_gbk;  // 镕 is in GBK, not in GB2312
 
 INSTANTIATE_TEST_SUITE_P(
     Request, DeclaredCharset,
@@ -154,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Upper case is not "gbk": decoded as GBK and so unchanged.
         CharsetCase{"GbkUpperCaseDecodedTheSame", PageDeclaring("<meta charset=GBK>", kGbkText),
                     PageDeclaring("<meta charset=GBK>", kGbkText)},
+        // Every other name of code page 936, in any case, is code page 936 too: a page that
+        // says gb2312 but uses a character only GBK has keeps it.
+        CharsetCase{"Gb2312UpperCase", PageDeclaring("<meta charset=GB2312>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=GB2312>", kGbkOnlyText)},
+        CharsetCase{"CsGb2312", PageDeclaring("<meta charset=csGB2312>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=csGB2312>", kGbkOnlyText)},
+        CharsetCase{"Gb2312Of1980", PageDeclaring("<meta charset=gb_2312-80>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=gb_2312-80>", kGbkOnlyText)},
+        CharsetCase{"EucCn", PageDeclaring("<meta charset=EUC-CN>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=EUC-CN>", kGbkOnlyText)},
+        CharsetCase{"XGbk", PageDeclaring("<meta charset=x-gbk>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=x-gbk>", kGbkOnlyText)},
+        CharsetCase{"Cp936", PageDeclaring("<meta charset=CP936>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=CP936>", kGbkOnlyText)},
+        CharsetCase{"Windows936", PageDeclaring("<meta charset=windows-936>", kGbkOnlyText),
+                    PageDeclaring("<meta charset=windows-936>", kGbkOnlyText)},
         CharsetCase{"Latin1", PageDeclaring("<meta charset=iso-8859-1>", "caf\xE9"),
                     PageDeclaring("<meta charset=iso-8859-1>", "caf\xA8\xA6")},
         CharsetCase{"UnknownSetLeftAlone", PageDeclaring("<meta charset=x-none>", kUtf8Text),
