@@ -1,5 +1,6 @@
 #include "web/web_request.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -52,14 +53,17 @@ std::optional<web::BasicLogin> LoginOf(const Text& user, const Text& password) {
 }
 
 // The caller's time-out bounds resolving and connecting together, and every wait for data
-// after that: libcurl's connect time-out plus its no-progress limit (less than one byte a
-// second for that long). A response that keeps arriving, however slowly, is never cut; the
-// layer's own size bound still applies.
+// after that: a transfer that moves no byte, sent or received, for that long is given up (the
+// layer's stall watch). A response that keeps arriving is not cut for being slow. What ends an
+// endless trickle is the layer's overall bound on a whole transfer, here never shorter than
+// four times the caller's time-out, one for each of resolve, connect, send and receive; the
+// layer's bound on the body's size applies as well.
 void ApplyTimeout(web::TransferRequest& transfer, int timeoutSeconds) {
     const std::chrono::seconds timeout =
         timeoutSeconds > 0 ? std::chrono::seconds(timeoutSeconds) : transfer.limits.requestTimeout;
     transfer.limits.connectTimeout = timeout;
     transfer.limits.stallTimeout = timeout;
+    transfer.limits.transferTimeout = std::max(transfer.limits.transferTimeout, 4 * timeout);
 }
 
 web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOptions& options,
@@ -146,9 +150,9 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
         return {};
     }
     web::TransferResult result = web::PerformTransfer(TransferFor(*split, options, method, block));
+    report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
     if (!result.headersComplete) {
         report.message = TransferFailure(result);
-        report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
         return {};
     }
     report.headersOut = result.rawHeaders;

@@ -299,6 +299,58 @@ TEST(RequestAnswer, SlowAnswerThatKeepsComingIsNotCut) {
     EXPECT_EQ(report.message, "200 OK");
 }
 
+// The time-out bounds each wait for data, never an answer that keeps arriving: not one with a
+// byte less often than every second, nor one that takes longer than the layer's overall bound
+// while the caller's time-out allows four times as long.
+struct SlowAnswerCase {
+    const char* name;
+    std::chrono::milliseconds interval;  // between the bytes of "abc"
+    int timeoutSeconds;
+    std::chrono::seconds overallBound;   // the layer's own bound on a whole transfer
+};
+
+class SlowAnswer : public ::testing::TestWithParam<SlowAnswerCase> {};
+
+TEST_P(SlowAnswer, IsNotCut) {
+    const SlowAnswerCase& c = GetParam();
+    web::FetchLimits limits = web::CurrentFetchLimits();
+    limits.transferTimeout = c.overallBound;
+    web::testing::ScopedFetchLimits scoped(limits);
+    TestServer server;
+    server.on("/", CannedResponse::Trickle("abc", c.interval));
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.timeoutSeconds = c.timeoutSeconds;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "abc");
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_FALSE(report.timedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, SlowAnswer,
+    ::testing::Values(
+        SlowAnswerCase{"FewerThanOneBytePerSecond", std::chrono::milliseconds(1500), 3,
+                       std::chrono::seconds(120)},
+        SlowAnswerCase{"LongerThanTheOverallBound", std::chrono::milliseconds(600), 1,
+                       std::chrono::seconds(1)}),
+    testing::CaseName<SlowAnswerCase>);
+
+TEST(RequestFailure, StallAfterTheHeadersEndsAtTheTimeoutAsATimeout) {
+    TestServer server;
+    CannedResponse stalling = CannedResponse::Ok(std::string(1000, 'x'));
+    stalling.delivery = CannedResponse::Delivery::StallMidBody;
+    server.on("/", stalling);
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.timeoutSeconds = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WebRequest(server.url("/"), options), std::string(500, 'x'));
+    // libcurl's own low-speed rule would wait several seconds more before it judged the stall.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500));
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_TRUE(report.timedOut);
+}
+
 TEST(RequestAnswer, PumpRunsWhileTheAnswerIsRead) {
     TestServer server;
     server.on("/", CannedResponse::Ok("ok"));
