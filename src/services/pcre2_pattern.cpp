@@ -38,11 +38,16 @@ constexpr std::string_view kAttemptCallout = "(?C1)";
 
 }  // namespace
 
+// A first attempt may do 16 units of PCRE2's work; most attempts need fewer, and one that
+// needs more is retried (see SearchBounded). The run's 300 million units take at most about
+// 0.8 s of one core of the machines this was measured on, for the costliest units (long
+// backtracking of a bounded repeat); cheap attempts charged 16 each let a run try about 19
+// million start positions, more than a page of that many characters has.
 SearchLimits DefaultSearchLimits() {
     return SearchLimits{
         .cheapStartLimit = 16,
         .startLimit = 20'000'000,
-        .runBudget = 100'000'000,
+        .runBudget = 300'000'000,
         .depthLimit = 1'000'000,
         .jitStackMax = 16u << 20,
         .heapLimitKiB = 64u << 10,

@@ -111,11 +111,11 @@ TEST(RegexLimits, EveryAttemptIsChargedToTheRunBudget) {
 }
 
 TEST(RegexLimits, CostlyAttemptsAtEveryPositionEndTheRun) {
-    // Each position in the runs of a costs up to a thousand steps, each b tens of thousands:
+    // Each position in the runs of a costs up to two thousand steps, each b tens of thousands:
     // no start exceeds the limit of one start, but all of them together would take minutes.
     // The run's budget must end it, with the match found before.
     Text page = "az ";
-    for (int k = 0; k < 160; ++k) page += Text(999, 'a') + "b";
+    for (int k = 0; k < 300; ++k) page += Text(1999, 'a') + "b";
     page += " az";
     RegexService regex;
     ASSERT_TRUE(regex.Create("a{0,9000}.[xz]|(?=b)[ab]{0,30000}.[xz]", page));
