@@ -41,8 +41,9 @@ constexpr std::string_view kAttemptCallout = "(?C1)";
 // A first attempt may do 16 units of PCRE2's work; most attempts need fewer, and one that
 // needs more is retried (see SearchBounded). The run's 300 million units take at most about
 // 0.8 s of one core of the machines this was measured on, for the costliest units (long
-// backtracking of a bounded repeat); cheap attempts charged 16 each let a run try about 19
-// million start positions, more than a page of that many characters has.
+// backtracking of a bounded repeat). Charged 16 each, cheap attempts let a run try about 19
+// million start positions: a pattern that may start at every character of a page larger than
+// that is cut there.
 SearchLimits DefaultSearchLimits() {
     return SearchLimits{
         .cheapStartLimit = 16,
