@@ -84,10 +84,13 @@ web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOption
     return transfer;
 }
 
-// Which message a transfer that ended without a whole header block leaves.
+// Which message a transfer that ended without a whole header block leaves. Once the request
+// has started, libcurl's "out of memory" means an answer it refused to hold (a header line
+// beyond its limit): the answer could not be received.
 const Text& TransferFailure(const web::TransferResult& result) {
-    if (result.code == CURLE_FAILED_INIT || result.code == CURLE_OUT_OF_MEMORY) return NoSession();
-    if (!result.requestStarted || result.code == CURLE_SEND_ERROR) return SendFailed();
+    if (result.code == CURLE_FAILED_INIT) return NoSession();
+    if (!result.requestStarted) return result.code == CURLE_OUT_OF_MEMORY ? NoSession() : SendFailed();
+    if (result.code == CURLE_SEND_ERROR) return SendFailed();
     return NoResponse();
 }
 
@@ -104,6 +107,21 @@ std::vector<std::string_view> HeaderLines(std::string_view block) {
         block.remove_prefix(end + 2);
     }
     return lines;
+}
+
+// Whether the block is a redirect the transfer was to follow. When following it fails (a
+// loop, a refused port) libcurl ends with the block of the last redirect; the platform fails
+// the whole exchange at its receive step instead.
+bool IsFollowedRedirect(std::string_view block) {
+    const std::size_t space = block.find(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view code = block.substr(space + 1, 3);
+    if (code != "301" && code != "302" && code != "303" && code != "307" && code != "308")
+        return false;
+    const std::vector<std::string_view> lines = HeaderLines(block);
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+        return text::Equal(line.substr(0, 9), "Location:", true);
+    });
 }
 
 // The status text: from byte 10 of the block up to the first CR LF after it.
@@ -153,6 +171,10 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
     report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
     if (!result.headersComplete) {
         report.message = TransferFailure(result);
+        return {};
+    }
+    if (!options.noRedirect && result.code != CURLE_OK && IsFollowedRedirect(result.rawHeaders)) {
+        report.message = NoResponse();
         return {};
     }
     report.headersOut = result.rawHeaders;

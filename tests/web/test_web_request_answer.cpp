@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/case_name.h"
+#include "support/closed_port.h"
 #include "support/loopback_site.h"
 #include "support/test_server.h"
 #include "text/encoding.h"
@@ -241,6 +242,52 @@ INSTANTIATE_TEST_SUITE_P(Request, UnusableUrl,
                                            UrlCase{"PortTooLarge", "http://127.0.0.1:99999/"},
                                            UrlCase{"Empty", ""}),
                          testing::CaseName<UrlCase>);
+
+// Where following a redirect fails, the exchange fails as a whole, as on the platform: the
+// receive step's message, and every out-value as it was; not the last redirect as an answer.
+struct BrokenRedirectCase {
+    const char* name;
+    std::string location;  // "" : the route redirects to itself
+};
+
+class BrokenRedirect : public ::testing::TestWithParam<BrokenRedirectCase> {};
+
+TEST_P(BrokenRedirect, Fails712AndKeepsTheOutValues) {
+    TestServer server;
+    const std::string location = GetParam().location.empty() ? "/loop" : GetParam().location;
+    CannedResponse redirect = CannedResponse::Redirect(302, location);
+    redirect.headers.push_back("Set-Cookie: hop=1");
+    server.on("/loop", redirect);
+    RequestReport report;
+    report.headersOut = "held";
+    report.cookiesOut = "held=1";
+    report.location = "held";
+    report.body = "held";
+    EXPECT_EQ(WebRequest(server.url("/loop"), Reporting(report)), "");
+    EXPECT_EQ(report.message, "712 服务器未响应!"_gbk);
+    EXPECT_EQ(report.headersOut, "held");
+    EXPECT_EQ(report.cookiesOut, "held=1");
+    EXPECT_EQ(report.location, "held");
+    EXPECT_EQ(report.body, "held");
+    EXPECT_GE(server.requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, BrokenRedirect,
+    ::testing::Values(BrokenRedirectCase{"Loop", ""},
+                      BrokenRedirectCase{"ToARefusedPort",
+                                         "http://127.0.0.1:" +
+                                             std::to_string(testing::ClosedLoopbackPort()) + "/"}),
+    testing::CaseName<BrokenRedirectCase>);
+
+TEST(RequestFailure, HeaderLineOfAMegabyteFails712) {
+    TestServer server;
+    server.on("/", CannedResponse::Verbatim("HTTP/1.1 200 OK\r\nX-Big: " + std::string(1u << 20, 'x') +
+                                            "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"));
+    RequestReport report;
+    EXPECT_EQ(WebRequest(server.url("/"), Reporting(report)), "");
+    EXPECT_EQ(report.message, "712 服务器未响应!"_gbk);
+}
 
 TEST(RequestFailure, LineWithoutColonIsNotSent) {
     TestServer server;
