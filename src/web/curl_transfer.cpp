@@ -307,6 +307,11 @@ TransferResult PerformTransfer(const TransferRequest& request) {
     // A failed transfer keeps whatever arrived before it failed.
     exchange.result.code = curl.easy_perform(easy);
     if (exchange.stalled) exchange.result.code = CURLE_OPERATION_TIMEDOUT;
+    curl_off_t sent = 0;
+    curl.easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    exchange.result.requestSent =
+        exchange.result.requestStarted &&
+        (!request.body || static_cast<std::uint64_t>(sent) >= request.body->size());
     if (exchange.comparing) {
         exchange.result.bodyAsExpected = exchange.agreed == request.expectedBody->size();
         if (!exchange.result.bodyAsExpected) StopComparing(exchange);

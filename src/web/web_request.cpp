@@ -90,7 +90,7 @@ web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOption
 const Text& TransferFailure(const web::TransferResult& result) {
     if (result.code == CURLE_FAILED_INIT) return NoSession();
     if (!result.requestStarted) return result.code == CURLE_OUT_OF_MEMORY ? NoSession() : SendFailed();
-    if (result.code == CURLE_SEND_ERROR) return SendFailed();
+    if (!result.requestSent || result.code == CURLE_SEND_ERROR) return SendFailed();
     return NoResponse();
 }
 

@@ -280,6 +280,22 @@ INSTANTIATE_TEST_SUITE_P(
                                              std::to_string(testing::ClosedLoopbackPort()) + "/"}),
     testing::CaseName<BrokenRedirectCase>);
 
+TEST(RequestFailure, ServerThatStopsReadingALargeBodyFails711) {
+    TestServer server;
+    CannedResponse deaf = CannedResponse::Silence();
+    deaf.delivery = CannedResponse::Delivery::NeverReadBody;
+    server.on("/", deaf);
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.method = 1;
+    options.postBytes = std::string(32u << 20, 'x');  // far beyond what the sockets buffer
+    options.timeoutSeconds = 1;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "");
+    EXPECT_EQ(report.message, "711 发送请求失败!"_gbk);
+    EXPECT_TRUE(report.timedOut);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST(RequestFailure, HeaderLineOfAMegabyteFails712) {
     TestServer server;
     server.on("/", CannedResponse::Verbatim("HTTP/1.1 200 OK\r\nX-Big: " + std::string(1u << 20, 'x') +
