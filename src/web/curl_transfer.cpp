@@ -31,6 +31,10 @@ struct Exchange {
     std::optional<std::chrono::steady_clock::time_point> lastMoved{};
     curl_off_t moved = 0;
     bool stalled = false;
+    // A HEAD request with a body ends with the header block of its answer (libcurl, sending it
+    // as a POST, would wait for an answer body that never comes).
+    bool endsWithHeaders = request.verb == "HEAD" && request.body.has_value();
+    bool endedWithHeaders = false;
 };
 
 void NoteMovement(Exchange& exchange) {
@@ -121,6 +125,14 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         result.rawHeaders.append(content);
         if (content.size() < line.size()) result.rawHeaders.append(kCrLf);
     }
+    if (result.headersComplete && exchange.endsWithHeaders) {
+        long status = 0;
+        exchange.curl.easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200) {  // not an interim answer (100 Continue)
+            exchange.endedWithHeaders = true;
+            return 0;  // ends the transfer
+        }
+    }
     return line.size();
 }
 
@@ -182,10 +194,11 @@ std::vector<std::string> HeaderEntries(const TransferRequest& request) {
 }
 
 void SetMethod(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
-    if (request.verb == "HEAD") {
+    if (request.verb == "HEAD" && !request.body) {
         curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
     } else if (request.body) {
-        // A body makes libcurl POST; any other verb is then named over it.
+        // A body makes libcurl POST; any other verb is then named over it. libcurl then does
+        // not know that the answer to HEAD has no body: OnHeader ends such a transfer.
         curl.easy_setopt(handle, CURLOPT_POST, 1L);
         curl.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body->size()));
@@ -307,6 +320,7 @@ TransferResult PerformTransfer(const TransferRequest& request) {
     // A failed transfer keeps whatever arrived before it failed.
     exchange.result.code = curl.easy_perform(easy);
     if (exchange.stalled) exchange.result.code = CURLE_OPERATION_TIMEDOUT;
+    if (exchange.endedWithHeaders) exchange.result.code = CURLE_OK;
     curl_off_t sent = 0;
     curl.easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
     exchange.result.requestSent =

@@ -73,7 +73,7 @@ web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOption
     transfer.verb = Text(web::VerbName(method));
     transfer.headers = block;
     const Bytes& body = options.postBytes.empty() ? options.postText : options.postBytes;
-    // Every method carries the body, GET included; an empty one adds nothing to the request.
+    // Every method carries the body, GET and HEAD included; an empty one adds nothing.
     if (!body.empty()) transfer.body = body;
     transfer.proxy = options.proxy;
     transfer.followRedirects = !options.noRedirect;

@@ -414,6 +414,22 @@ TEST(RequestFailure, StallAfterTheHeadersEndsAtTheTimeoutAsATimeout) {
     EXPECT_TRUE(report.timedOut);
 }
 
+TEST(RequestAnswer, HeadWithABodyEndsWithItsHeaders) {
+    // The answer to HEAD has no body, whatever its Content-Length says; the request's own body
+    // must not make the engine wait for one.
+    TestServer server;
+    server.on("/", CannedResponse::Ok("not sent"));
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.method = 2;
+    options.postText = "a=1";
+    options.timeoutSeconds = 2;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "");
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_FALSE(report.timedOut);
+    EXPECT_EQ(server.lastRequest().body, "a=1");
+}
+
 TEST(RequestAnswer, PumpRunsWhileTheAnswerIsRead) {
     TestServer server;
     server.on("/", CannedResponse::Ok("ok"));
