@@ -172,6 +172,12 @@ const std::string kUtf8Text = AnsiToUtf8("早报：中文"_gbk) + "\xE0\xB8\x81"
 const std::string kGbkText = "早报：中文"_gbk;
 const std::string kGbkOnlyText = "朱镕基"_gbk;  // 镕 is in GBK, not in GB2312
 
+// A page declaring charset whose text uses a character only GBK has, expected unchanged.
+CharsetCase ComesBackAsItCame(const char* name, const std::string& charset) {
+    const std::string page = PageDeclaring("<meta charset=" + charset + ">", kGbkOnlyText);
+    return CharsetCase{name, page, page};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Request, DeclaredCharset,
     ::testing::Values(
@@ -196,20 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PageDeclaring("<meta charset=GBK>", kGbkText)},
         // Every other name of code page 936, in any case, is code page 936 too: a page that
         // says gb2312 but uses a character only GBK has keeps it.
-        CharsetCase{"Gb2312UpperCase", PageDeclaring("<meta charset=GB2312>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=GB2312>", kGbkOnlyText)},
-        CharsetCase{"CsGb2312", PageDeclaring("<meta charset=csGB2312>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=csGB2312>", kGbkOnlyText)},
-        CharsetCase{"Gb2312Of1980", PageDeclaring("<meta charset=gb_2312-80>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=gb_2312-80>", kGbkOnlyText)},
-        CharsetCase{"EucCn", PageDeclaring("<meta charset=EUC-CN>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=EUC-CN>", kGbkOnlyText)},
-        CharsetCase{"XGbk", PageDeclaring("<meta charset=x-gbk>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=x-gbk>", kGbkOnlyText)},
-        CharsetCase{"Cp936", PageDeclaring("<meta charset=CP936>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=CP936>", kGbkOnlyText)},
-        CharsetCase{"Windows936", PageDeclaring("<meta charset=windows-936>", kGbkOnlyText),
-                    PageDeclaring("<meta charset=windows-936>", kGbkOnlyText)},
+        ComesBackAsItCame("Gb2312UpperCase", "GB2312"), ComesBackAsItCame("CsGb2312", "csGB2312"),
+        ComesBackAsItCame("Gb2312Of1980", "gb_2312-80"), ComesBackAsItCame("EucCn", "EUC-CN"),
+        ComesBackAsItCame("XGbk", "x-gbk"), ComesBackAsItCame("Cp936", "CP936"),
+        ComesBackAsItCame("Windows936", "windows-936"),
         CharsetCase{"Latin1", PageDeclaring("<meta charset=iso-8859-1>", "caf\xE9"),
                     PageDeclaring("<meta charset=iso-8859-1>", "caf\xA8\xA6")},
         CharsetCase{"UnknownSetLeftAlone", PageDeclaring("<meta charset=x-none>", kUtf8Text),
