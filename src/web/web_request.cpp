@@ -20,7 +20,6 @@ namespace {
 
 using namespace dq::literals;
 
-
 // The failure messages, written to RequestReport::message exactly so. Over libcurl there are
 // no separate connection and request objects to fail, and setting the time-out, credentials,
 // the certificate switch, the cookie switch or redirects cannot fail, so 703, 704, 705, 707,
