@@ -16,10 +16,21 @@ namespace dq::testing {
 inline Text Gbk(std::string_view utf8) { return Utf8ToAnsi(utf8); }
 
 // The bytes of tests/content/fixtures/news/<name>, as stored.
+#ifdef DQ_NEWS_FIXTURES
 inline Bytes NewsFixture(const std::string& name) {
     std::ifstream in(std::string(DQ_NEWS_FIXTURES) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+#endif
+
+#ifdef DQ_FEED_FIXTURES
+// The bytes of tests/content/fixtures/feeds/<name>, as stored.
+inline Bytes FeedFixture(const std::string& name) {
+    std::ifstream in(std::string(DQ_FEED_FIXTURES) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << name;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+#endif
 
 }  // namespace dq::testing

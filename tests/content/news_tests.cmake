@@ -17,3 +17,10 @@ foreach(news_test news_extraction_tests news_preview_tests)
     target_compile_definitions(${news_test} PRIVATE
         DQ_NEWS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/news")
 endforeach()
+
+# News feeds of real-world shapes read into titles and links.
+dq_add_test(feed_reader_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/feed_reader_test.cpp
+    LIBS dq_feeds)
+target_compile_definitions(feed_reader_tests PRIVATE
+    DQ_FEED_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/feeds")
