@@ -15,7 +15,8 @@ dq_add_test(news_page_tests
 
 foreach(news_test news_extraction_tests news_preview_tests)
     target_compile_definitions(${news_test} PRIVATE
-        DQ_NEWS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/news")
+        DQ_NEWS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/news"
+        DQ_FEED_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures/feeds")
 endforeach()
 
 # News feeds of real-world shapes read into titles and links.
