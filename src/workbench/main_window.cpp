@@ -52,6 +52,7 @@ MainWindow::MainWindow(WorkbenchState& state, std::string runDirectory, QWidget*
       form_(*this),
       dialogs_(this),
       presets_(runDirectory_) {
+    state_.runDirectory = runDirectory_;
     RegisterWindowPictures();
     ui_->setupUi(this);
     prepareControls();
