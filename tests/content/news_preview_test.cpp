@@ -10,7 +10,10 @@
 #include "content/news_catalogue.h"
 #include "content/news_test_pages.h"
 #include "forms/control_names.h"
+#include "storage/presets_temp_dir.h"
+#include "storage/source_repairs.h"
 #include "support/case_name.h"
+#include "support/closed_port.h"
 #include "support/fake_form.h"
 #include "support/loopback_site.h"
 #include "support/recording_messages.h"
@@ -312,6 +315,55 @@ TEST_F(NewsPreviewTest, AFeedGivesAsManyLinesAsTheCountAsks) {
     state.sourceUrl = "http://" + Text(kCustomHost) + "/rss.xml";
     state.newsCount = 4;
     EXPECT_EQ(run(), Gbk("1.国标编码要闻一\r\n2.第二条：医药\r\n3.\r\n4.\r\n"));
+}
+
+// A repair of a built-in source is what the news preview fetches and reads, by pattern or as a
+// feed, until "恢复内置" removes it and the catalogue entry is back.
+TEST_F(NewsPreviewTest, ARepairedBuiltInSourceIsReadAsRepairedUntilTheBuiltInEntryIsBack) {
+    testing::TempDir dir;
+    state.runDirectory = dir.path();
+    const Text custom = "http://" + Text(kCustomHost);
+    server.on(kCustomHost.data(), "/moved", CannedResponse::Ok(NewsFixture("list_items.html")));
+    server.on(kCustomHost.data(), "/rss.xml", CannedResponse::Ok(FeedFixture("rss_cdata.xml")));
+    server.on(std::string(Entry(controls::kNewsGeneral).host), "/",
+              CannedResponse::Ok(NewsFixture("portal_home.html")));
+    choose(0, controls::kNewsGeneral);
+
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsGeneral,
+                               {custom + "/moved", NewsPattern(12), true, 1, 2}), "");
+    EXPECT_EQ(run(), Gbk("1.列表要闻一\r\n"));
+    EXPECT_EQ(server.lastRequest().target, "/moved");
+
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsGeneral, {custom + "/rss.xml", "", true, 1, 2}), "");
+    EXPECT_EQ(run(), Gbk("1.要闻一：新站上线\r\n"));
+
+    ASSERT_EQ(RemoveSourceRepair(dir.path(), controls::kNewsGeneral), "");
+    EXPECT_EQ(run(), Gbk("1.要闻一\r\n"));
+    EXPECT_EQ(server.lastRequest().host(), Entry(controls::kNewsGeneral).host);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A repair whose address cannot be reached fails as a built-in source whose site is down.
+TEST_F(NewsPreviewTest, ARepairThatCannotBeReachedFailsAsASiteThatIsDown) {
+    testing::TempDir dir;
+    state.runDirectory = dir.path();
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort());
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsDomestic, {closed + "/guonei", NewsPattern(2), true, 1, 2}), "");
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsFinance, {closed + "/rss.xml", "", true, 1, 2}), "");
+    for (std::string_view control : {controls::kNewsDomestic, controls::kNewsFinance}) {
+        SCOPED_TRACE(control);
+        FakeForm pageForm;
+        pageForm.setCurrentIndex(controls::kNewsTabs, 0);
+        pageForm.setChecked(control, true);
+        pageForm.setText(controls::kNewsBox, "old news\r\n");
+        messages.shown.clear();
+        NewsPreview(pageForm, state, messages);
+        EXPECT_EQ(pageForm.text(controls::kNewsBox), "");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, Gbk("匹配失败，请检检查正则语句是否有误，数量：0"));
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ dq_add_test(news_extraction_tests
 # The news preview against the loopback stand-in for every catalogue site.
 dq_add_test(news_preview_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/news_preview_test.cpp
-    LIBS dq_content_news dq_test_fakes dq_test_server)
+    LIBS dq_content_news dq_source_repairs dq_test_fakes dq_test_server)
 
 # The news page kept between the two news previews of a one-click run.
 dq_add_test(news_page_tests
