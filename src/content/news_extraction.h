@@ -30,7 +30,7 @@ struct NewsHeadlines {
     bool compiled = false;  // false: the pattern is no valid expression
     int matchCount = 0;     // of a feed: its items
     std::vector<Text> lines;  // the first count headline items, each as ExtractNews writes it
-    bool feed = false;        // the page was read as a feed
+    bool feed = false;        // the page was read as a feed, and is one
 };
 
 // The headlines found on one page, whichever way they were found (pattern matches or feed

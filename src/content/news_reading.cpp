@@ -12,6 +12,7 @@ namespace {
 class FeedItems : public FoundHeadlines {
   public:
     explicit FeedItems(std::optional<Feed> feed) : feed_(std::move(feed)) {}
+    bool isFeed() const { return feed_.has_value(); }
     int count() const override { return feed_ ? static_cast<int>(feed_->itemCount) : 0; }
     Text title(int k) const override { return item(k) ? item(k)->title : Text{}; }
     Text link(int k) const override { return item(k) ? item(k)->link : Text{}; }
@@ -48,11 +49,12 @@ NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, servic
         return FindNewsHeadlines(form, request.pattern, std::move(page), count, request.groups, pump);
     }
     NewsHeadlines found;
-    const std::unique_ptr<FoundHeadlines> items = FindHeadlines(request, std::move(page), count);
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    const FeedItems items(ReadFeed(page.Gbk(), request.address, wanted));
     found.compiled = true;
-    found.feed = true;
-    found.matchCount = items->count();
-    if (found.matchCount > 0) found.lines = FormatHeadlines(form, *items, count, Text{}, pump);
+    found.feed = items.isFeed();
+    found.matchCount = items.count();
+    if (found.matchCount > 0) found.lines = FormatHeadlines(form, items, count, Text{}, pump);
     return found;
 }
 

@@ -12,8 +12,8 @@ dq_add_library(dq_sources
 # A trial of a source's page and pattern as the news preview will run them: widget-free.
 dq_add_library(dq_source_trial
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pattern_trial.cpp
-    LIBS dq_content_news dq_web
-    PUBLIC_LIBS dq_forms dq_text)
+    LIBS dq_feeds dq_web
+    PUBLIC_LIBS dq_content_news dq_forms dq_text)
 
 # The four windows of the source manager, over Qt Widgets.
 dq_add_library(dq_sources_gui
