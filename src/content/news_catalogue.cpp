@@ -139,6 +139,12 @@ std::span<const std::string_view> HotListControls() {
     return controls;
 }
 
+const NewsSource* FindNewsSource(std::string_view control) {
+    for (const NewsSource& source : kCatalogue)
+        if (source.control == control) return &source;
+    return nullptr;
+}
+
 Text NewsPattern(int number) {
     if (number < 1 || number > static_cast<int>(kPatterns.size())) return {};
     return Utf8ToAnsi(kPatterns[static_cast<std::size_t>(number - 1)]);

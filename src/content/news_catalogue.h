@@ -52,6 +52,9 @@ std::span<const NewsSource> NewsCatalogue();
 // presets keep.
 std::span<const std::string_view> HotListControls();
 
+// The entry whose radio button is control; nothing for any other name.
+const NewsSource* FindNewsSource(std::string_view control);
+
 // Extraction pattern number 1 to 16 as stored, with "#引号" for each double quote; empty Text
 // for any other number.
 Text NewsPattern(int number);
