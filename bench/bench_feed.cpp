@@ -26,11 +26,12 @@ const std::string& Rss() {
             "<description>每日要闻</description>\n";
         for (int i = 0; text.size() < kDocumentBytes; ++i) {
             const std::string n = std::to_string(i);
-            text += "<item><title><![CDATA[<b>第" + n + "条</b>：今日要闻与各地快讯汇总]]></title>"
-                    "<link>https://news.example.cn/a/" + n + ".html</link>"
-                    "<description>&lt;p&gt;这是第" + n + "条新闻的摘要，&lt;a href=\"https://news."
-                    "example.cn/a/" + n + ".html\"&gt;阅读全文&lt;/a&gt;&lt;/p&gt;</description>"
-                    "<dc:creator>编辑部</dc:creator><guid isPermaLink=\"false\">news-" + n +
+            const std::string link = "https://news.example.cn/a/" + n + ".html";
+            text += "<item><title><![CDATA[<b>第" + n + "条</b>：今日要闻与各地快讯汇总]]></title>";
+            text += "<link>" + link + "</link>";
+            text += "<description>&lt;p&gt;这是第" + n + "条新闻的摘要，&lt;a href=\"" + link +
+                    "\"&gt;阅读全文&lt;/a&gt;&lt;/p&gt;</description>";
+            text += "<dc:creator>编辑部</dc:creator><guid isPermaLink=\"false\">news-" + n +
                     "</guid><pubDate>Sun, 13 Dec 2026 07:00:00 +0800</pubDate></item>\n";
         }
         return text + "</channel></rss>\n";

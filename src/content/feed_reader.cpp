@@ -51,8 +51,8 @@ std::optional<Feed> ReadXml(std::string_view document, const QUrl& base, std::si
     const std::string encoding = DeclaredEncoding(document);
     if (ReaderDecodes(encoding)) {
         // The bytes as they are: the reader decodes UTF-8 and UTF-16 (by their marks) itself.
-        QXmlStreamReader reader(QByteArray::fromRawData(document.data(),
-                                                        static_cast<qsizetype>(document.size())));
+        QXmlStreamReader reader(
+            QByteArray::fromRawData(document.data(), static_cast<qsizetype>(document.size())));
         return feeds::ReadXmlFeed(reader, base, wanted);
     }
     // Another set (GBK, GB18030, Big5 ...): our converters make the text; the reader then
@@ -67,7 +67,8 @@ std::optional<Feed> ReadXml(std::string_view document, const QUrl& base, std::si
 
 std::optional<Feed> ReadFeed(std::string_view document, const Text& address, std::size_t wanted) {
     const QUrl base(ToQString(address));
-    if (LooksLikeJson(document)) return feeds::ReadJsonFeed(WithoutUtf8Mark(document), base, wanted);
+    if (LooksLikeJson(document))
+        return feeds::ReadJsonFeed(WithoutUtf8Mark(document), base, wanted);
     return ReadXml(document, base, wanted);
 }
 

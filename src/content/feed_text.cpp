@@ -9,12 +9,12 @@ namespace {
 
 // The named references that feed titles use in practice; any other stays as written.
 constexpr std::array<std::pair<std::u16string_view, char16_t>, 24> kNamedReferences = {{
-    {u"amp", u'&'},      {u"lt", u'<'},       {u"gt", u'>'},       {u"quot", u'"'},
-    {u"apos", u'\''},    {u"nbsp", u' '},     {u"hellip", u'\u2026'}, {u"mdash", u'\u2014'},
-    {u"ndash", u'\u2013'}, {u"lsquo", u'\u2018'}, {u"rsquo", u'\u2019'}, {u"ldquo", u'\u201C'},
-    {u"rdquo", u'\u201D'}, {u"middot", u'\u00B7'}, {u"laquo", u'\u00AB'}, {u"raquo", u'\u00BB'},
-    {u"copy", u'\u00A9'}, {u"reg", u'\u00AE'},   {u"trade", u'\u2122'}, {u"times", u'\u00D7'},
-    {u"bull", u'\u2022'}, {u"deg", u'\u00B0'},   {u"yen", u'\u00A5'},  {u"emsp", u'\u2003'},
+    {u"amp", u'&'},        {u"lt", u'<'},          {u"gt", u'>'},          {u"quot", u'"'},
+    {u"apos", u'\''},      {u"nbsp", u' '},        {u"hellip", u'\u2026'}, {u"mdash", u'\u2014'},
+    {u"ndash", u'\u2013'}, {u"lsquo", u'\u2018'},  {u"rsquo", u'\u2019'},  {u"ldquo", u'\u201C'},
+    {u"rdquo", u'\u201D'}, {u"middot", u'\u00B7'}, {u"laquo", u'\u00AB'},  {u"raquo", u'\u00BB'},
+    {u"copy", u'\u00A9'},  {u"reg", u'\u00AE'},    {u"trade", u'\u2122'},  {u"times", u'\u00D7'},
+    {u"bull", u'\u2022'},  {u"deg", u'\u00B0'},    {u"yen", u'\u00A5'},    {u"emsp", u'\u2003'},
 }};
 
 // The longest reference name worth looking for ("#x10FFFF" and the named ones fit).

@@ -11,8 +11,9 @@ void NewsPreview(Form& form, WorkbenchState& state, Messages& messages, const Ev
     const std::optional<NewsRequest> source = ChosenNewsSource(form, state);
     if (!source) return;  // nothing chosen on the current page: the box keeps its text
     form.setText(controls::kNewsBox, Text{});
-    ShowHeadlines(form, messages,
-                  ReadHeadlines(form, *source, FetchSourcePage(*source, memo), state.newsCount, pump));
+    ShowHeadlines(
+        form, messages,
+        ReadHeadlines(form, *source, FetchSourcePage(*source, memo), state.newsCount, pump));
 }
 
 }  // namespace dq

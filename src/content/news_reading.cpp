@@ -38,7 +38,8 @@ services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* m
 
 std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, services::GbkSubject page,
                                               int wanted) {
-    if (!ReadsAsFeed(request)) return MatchPattern(request.pattern, std::move(page), request.groups);
+    if (!ReadsAsFeed(request))
+        return MatchPattern(request.pattern, std::move(page), request.groups);
     const auto items = static_cast<std::size_t>(std::max(wanted, 0));
     return std::make_unique<FeedItems>(ReadFeed(page.Gbk(), request.address, items));
 }
@@ -46,7 +47,8 @@ std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, servic
 NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, services::GbkSubject page,
                             int count, const EventPump& pump) {
     if (!ReadsAsFeed(request)) {
-        return FindNewsHeadlines(form, request.pattern, std::move(page), count, request.groups, pump);
+        return FindNewsHeadlines(form, request.pattern, std::move(page), count, request.groups,
+                                 pump);
     }
     NewsHeadlines found;
     const auto wanted = static_cast<std::size_t>(std::max(count, 0));

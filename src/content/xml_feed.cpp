@@ -44,7 +44,8 @@ ItemTexts ReadRssItem(QXmlStreamReader& reader, const QUrl& base) {
         } else if (Is(reader, u"link", {}) && link.isEmpty()) {
             link = ElementText(reader);
         } else if (Is(reader, u"guid", {}) && guid.isEmpty()) {
-            const bool address = reader.attributes().value(QLatin1StringView("isPermaLink")) != u"false";
+            const bool address =
+                reader.attributes().value(QLatin1StringView("isPermaLink")) != u"false";
             const QString text = ElementText(reader);
             if (address) guid = text;
         } else {

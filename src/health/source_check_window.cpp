@@ -47,18 +47,21 @@ SourceCheckWindow::SourceCheckWindow(std::vector<SourceToCheck> sources, QWidget
     repairButton_->setEnabled(false);
     repairButton_->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("每个信息源取一次页面并按其正则匹配；标红的信息源匹配不到新闻。"
-                                                "选中内置信息源后点“修复…”（或双击它）可改它的网址和正则。"),
-                                 this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("每个信息源取一次页面并按其正则匹配；标红的信息源匹配不到新闻。"
+                                  "选中内置信息源后点“修复…”（或双击它）可改它的网址和正则。"),
+                   this));
     layout->addWidget(table_);
     layout->addWidget(repairButton_, 0, Qt::AlignRight);
 
     // Only built-in sources can be repaired, and only when someone can repair them.
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        repairButton_->setEnabled(repair_ && row >= 0 && sources_[static_cast<std::size_t>(row)].builtIn);
+        repairButton_->setEnabled(repair_ && row >= 0 &&
+                                  sources_[static_cast<std::size_t>(row)].builtIn);
     });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row) { repairRow(row); });
-    connect(repairButton_, &QPushButton::clicked, this, [this] { repairRow(table_->currentRow()); });
+    connect(repairButton_, &QPushButton::clicked, this,
+            [this] { repairRow(table_->currentRow()); });
 
     std::vector<std::size_t> rows(sources_.size());
     for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
@@ -77,14 +80,17 @@ void SourceCheckWindow::checkInBackground(std::vector<SourceToCheck> sources,
     for (const std::size_t row : rows) generations.push_back(generation_[row]);
     std::thread([sources = std::move(sources), rows = std::move(rows),
                  generations = std::move(generations), stop = stop_, guard] {
-        CheckSources(sources, [&](std::size_t index, const SourceCheck& check) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [guard, row = rows[index], generation = generations[index], check] {
-                    if (guard) guard->showResult(row, check, generation);
-                },
-                Qt::QueuedConnection);
-        }, 8, stop.get());
+        CheckSources(
+            sources,
+            [&](std::size_t index, const SourceCheck& check) {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [guard, row = rows[index], generation = generations[index], check] {
+                        if (guard) guard->showResult(row, check, generation);
+                    },
+                    Qt::QueuedConnection);
+            },
+            8, stop.get());
     }).detach();
 }
 

@@ -1,8 +1,8 @@
 // The window "信息源检测": a table that fills as the sources are checked in the background, one
 // row per source, with the sources that match nothing marked. A built-in source can be
-// repaired from here (修复… or a double-click on its row) and is then checked again. The checks run on threads of
-// their own; each result reaches the window as a copy, queued to the window's thread, so the
-// main window never freezes and nothing is shared with it.
+// repaired from here (修复… or a double-click on its row) and is then checked again. The
+// checks run on threads of their own; each result reaches the window as a copy, queued to the
+// window's thread, so the main window never freezes and nothing is shared with it.
 #pragma once
 
 #include <QDialog>

@@ -20,7 +20,8 @@ void ConnectPatternTestButton(QAbstractButton& button, Form& form, std::string_v
                              BusyState busy;
                              PatternTrialSettings trial = settings();
                              trial.whileWaiting = BusyState::Pump();
-                             outcome = TryPattern(form.text(addressBox), form.text(patternBox), trial);
+                             outcome =
+                                 TryPattern(form.text(addressBox), form.text(patternBox), trial);
                          }
                          form.setText(controls::kPatternTestResult, outcome);
                      });

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "content/news_catalogue.h"
 #include "content/feed_reader.h"
+#include "content/news_catalogue.h"
 #include "content/news_extraction.h"
 #include "content/news_reading.h"
 #include "forms/control_names.h"
@@ -61,8 +61,8 @@ Text TryPattern(const Text& address, const Text& pattern, const PatternTrialSett
 
     const NewsRequest request{address, pattern, settings.fromUtf8, settings.groups};
     const Text page = settings.fromUtf8 && !ReadsAsFeed(request) ? Utf8ToAnsi(body) : body;
-    const NewsHeadlines found = ReadHeadlines(TrialForm(settings), request,
-                                              services::GbkSubject(page), kShownHeadlines);
+    const NewsHeadlines found =
+        ReadHeadlines(TrialForm(settings), request, services::GbkSubject(page), kShownHeadlines);
     if (!found.compiled) return messages::PatternFailed();
     // A feed without items is still told as a feed; a page that is no feed and matches
     // nothing fails as an empty page does.

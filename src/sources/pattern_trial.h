@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "text/text.h"
 #include "content/news_catalogue.h"
+#include "text/text.h"
 #include "web/fetch_limits.h"
 
 namespace dq {
@@ -16,7 +16,7 @@ struct PatternTrialSettings {
     bool linksOn = false;   // links after the headlines, as the main window's link box says
     Text linkBase;          // put in front of every link (the main window's 编辑框_拼接网址)
     std::function<void()> whileWaiting;  // called while the page is fetched (an event pump)
-    NewsGroups groups;      // the groups that hold the link and the title
+    NewsGroups groups;                   // the groups that hold the link and the title
 };
 
 // A trial never waits longer than this for its page.

@@ -91,7 +91,8 @@ std::string SourceRepairsPath(const std::string& directory) {
     return (std::filesystem::path(directory) / "信息源修复.json").string();
 }
 
-std::optional<SourceRepair> LoadSourceRepair(const std::string& directory, std::string_view control) {
+std::optional<SourceRepair> LoadSourceRepair(const std::string& directory,
+                                             std::string_view control) {
     if (directory.empty()) return std::nullopt;
     const StoredRepairs stored = ReadRepairs(directory);
     const auto it = stored.repairs.find(std::string(control));

@@ -38,7 +38,8 @@ std::string SourceRepairsPath(const std::string& directory);
 // The repair of the source whose radio button is control (objectName, UTF-8). Nothing when
 // directory is empty, the file or the source's member is missing, or either cannot be read
 // (the built-in entry is then used).
-std::optional<SourceRepair> LoadSourceRepair(const std::string& directory, std::string_view control);
+std::optional<SourceRepair> LoadSourceRepair(const std::string& directory,
+                                             std::string_view control);
 
 // Why the repair file in directory cannot be read (UTF-8, for the user); empty when it can or
 // does not exist.

@@ -122,8 +122,9 @@ TEST_F(GenerateBriefingTest, AFeedSourceGivesTheNewsOfTheBriefing) {
     state.sourceUrl = "https://" + std::string(PortalEntry().host) + "/rss.xml";
     state.newsCount = 2;
     generate();
-    EXPECT_NE(ReadFile(scratch.file()).find(Gbk("1.国标编码要闻一\r\nhttp://gbk.example.cn/1\r\n"
-                                                "2.第二条：医药\r\nhttp://gbk.example.cn/2\r\n")),
+    EXPECT_NE(ReadFile(scratch.file())
+                  .find(Gbk("1.国标编码要闻一\r\nhttp://gbk.example.cn/1\r\n"
+                            "2.第二条：医药\r\nhttp://gbk.example.cn/2\r\n")),
               std::string::npos);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(requestsFor(PortalEntry().host), 2);

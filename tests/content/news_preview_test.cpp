@@ -268,7 +268,8 @@ const FeedPreview kFeedPreviews[] = {
      "3.上一级\r\nhttp://custom.example.cn/up/3.html\r\n"},
 };
 
-class FeedNewsPreview : public NewsPreviewTest, public ::testing::WithParamInterface<FeedPreview> {};
+class FeedNewsPreview : public NewsPreviewTest,
+                        public ::testing::WithParamInterface<FeedPreview> {};
 
 TEST_P(FeedNewsPreview, LaysOutTheItemsAsScrapedHeadlines) {
     const FeedPreview& c = GetParam();
@@ -330,11 +331,14 @@ TEST_F(NewsPreviewTest, ARepairedBuiltInSourceIsReadAsRepairedUntilTheBuiltInEnt
     choose(0, controls::kNewsGeneral);
 
     ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsGeneral,
-                               {custom + "/moved", NewsPattern(12), true, 1, 2}), "");
+                               {custom + "/moved", NewsPattern(12), true, 1, 2}),
+              "");
     EXPECT_EQ(run(), Gbk("1.列表要闻一\r\n"));
     EXPECT_EQ(server.lastRequest().target, "/moved");
 
-    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsGeneral, {custom + "/rss.xml", "", true, 1, 2}), "");
+    ASSERT_EQ(
+        SaveSourceRepair(dir.path(), controls::kNewsGeneral, {custom + "/rss.xml", "", true, 1, 2}),
+        "");
     EXPECT_EQ(run(), Gbk("1.要闻一：新站上线\r\n"));
 
     ASSERT_EQ(RemoveSourceRepair(dir.path(), controls::kNewsGeneral), "");
@@ -348,8 +352,12 @@ TEST_F(NewsPreviewTest, ARepairThatCannotBeReachedFailsAsASiteThatIsDown) {
     testing::TempDir dir;
     state.runDirectory = dir.path();
     const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort());
-    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsDomestic, {closed + "/guonei", NewsPattern(2), true, 1, 2}), "");
-    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsFinance, {closed + "/rss.xml", "", true, 1, 2}), "");
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsDomestic,
+                               {closed + "/guonei", NewsPattern(2), true, 1, 2}),
+              "");
+    ASSERT_EQ(
+        SaveSourceRepair(dir.path(), controls::kNewsFinance, {closed + "/rss.xml", "", true, 1, 2}),
+        "");
     for (std::string_view control : {controls::kNewsDomestic, controls::kNewsFinance}) {
         SCOPED_TRACE(control);
         FakeForm pageForm;

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -128,14 +128,16 @@ TEST_F(SourceCheckMenuTest, OneToolsMenuHoldsBothToolsAndEachItemOpensItsWindow)
 // A built-in source repaired from 信息源检测 as a feed: checked again and marked, read by the
 // news preview, still after a restart; "恢复内置" brings the built-in entry back everywhere.
 class SourceRepairFlowTest : public testing::MainWindowTest {
-protected:
+  protected:
     SourceRepairFlowTest() {
         // Both pages in UTF-8, as the portal sends its page and as a feed without a declaration is.
-        site.server.on(kPortal, "/", CannedResponse::Ok(
-            "<p class=\"listp\"><a href=\"/a\" target=\"_blank\">内置要闻</a></p>"));
-        site.server.on(kMoved, "/rss.xml", CannedResponse::Ok(
-            "<rss version=\"2.0\"><channel><item><title>修复后的要闻</title>"
-            "<link>/n/1</link></item></channel></rss>"));
+        site.server.on(kPortal, "/",
+                       CannedResponse::Ok(
+                           "<p class=\"listp\"><a href=\"/a\" target=\"_blank\">内置要闻</a></p>"));
+        site.server.on(
+            kMoved, "/rss.xml",
+            CannedResponse::Ok("<rss version=\"2.0\"><channel><item><title>修复后的要闻</title>"
+                               "<link>/n/1</link></item></channel></rss>"));
         writePresets({{"新闻选项卡", "0"}, {"新闻选项", "1"}, {"新闻条数选", "5"}});
     }
 
@@ -149,30 +151,34 @@ protected:
         return *check;
     }
     static QTableWidget& table(SourceCheckWindow& check) {
-        return *check.findChild<QTableWidget*>(QString::fromUtf8(controls::kSourceCheckTable.data()));
+        return *check.findChild<QTableWidget*>(
+            QString::fromUtf8(controls::kSourceCheckTable.data()));
     }
     template <typename Widget>
     static Widget& in(QDialog& dialog, std::string_view name) {
-        return *dialog.findChild<Widget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return *dialog.findChild<Widget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     // The first line of the news box after 新闻预览.
     QString previewedHeadline() {
         find<QAbstractButton>("新闻预览")->click();
         return form->text(controls::kNewsBox).empty()
                    ? QString()
-                   : QString::fromStdString(AnsiToUtf8(form->text(controls::kNewsBox))).section("\r\n", 0, 0);
+                   : QString::fromStdString(AnsiToUtf8(form->text(controls::kNewsBox)))
+                         .section("\r\n", 0, 0);
     }
 
     testing::LoopbackSite site{{std::string(kPortal), std::string(kMoved)}};
-    web::testing::ScopedFetchLimits limits{{std::chrono::milliseconds(1000), std::chrono::seconds(1),
-                                            1u << 20}};
+    web::testing::ScopedFetchLimits limits{
+        {std::chrono::milliseconds(1000), std::chrono::seconds(1), 1u << 20}};
 };
 
 TEST_F(SourceRepairFlowTest, ARepairFromTheCheckWindowIsUsedEverywhereUntilTheBuiltInIsRestored) {
     open();
     EXPECT_EQ(previewedHeadline(), QStringLiteral("1.内置要闻"));
     SourceCheckWindow& check = openCheck();
-    auto* repairButton = check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()));
+    auto* repairButton =
+        check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()));
     ASSERT_NE(repairButton, nullptr);
     table(check).setCurrentCell(0, 0);
     EXPECT_TRUE(repairButton->isEnabled());
@@ -181,7 +187,8 @@ TEST_F(SourceRepairFlowTest, ARepairFromTheCheckWindowIsUsedEverywhereUntilTheBu
     Dialogs::setWindowHandler([&](QDialog& repair) {
         EXPECT_EQ(in<QLineEdit>(repair, controls::kRepairAddress).text(),
                   QStringLiteral("https://www.chinanews.com.cn"));
-        in<QLineEdit>(repair, controls::kRepairAddress).setText(QStringLiteral("http://moved.example.cn/rss.xml"));
+        in<QLineEdit>(repair, controls::kRepairAddress)
+            .setText(QStringLiteral("http://moved.example.cn/rss.xml"));
         in<QLineEdit>(repair, controls::kRepairPattern).clear();
         in<QAbstractButton>(repair, controls::kPatternTestButton).click();
         tried = in<QPlainTextEdit>(repair, controls::kPatternTestResult).toPlainText();
@@ -219,13 +226,17 @@ TEST_F(SourceRepairFlowTest, ARepairFromTheCheckWindowIsUsedEverywhereUntilTheBu
 
 // The custom source's row cannot be repaired: it is the user's own, kept in the source manager.
 TEST_F(SourceRepairFlowTest, TheCustomSourceRowOffersNoRepair) {
-    writePresets({{"信息源名称", "我的"}, {"信息源网址", "http://moved.example.cn/rss.xml"}, {"信息源正则", ""}});
+    writePresets({{"信息源名称", "我的"},
+                  {"信息源网址", "http://moved.example.cn/rss.xml"},
+                  {"信息源正则", ""}});
     open();
     SourceCheckWindow& check = openCheck();
     ASSERT_EQ(table(check).rowCount(), 40);
     EXPECT_EQ(table(check).item(39, 7)->text(), QStringLiteral("修复后的要闻"));  // read as a feed
     table(check).setCurrentCell(39, 0);
-    EXPECT_FALSE(check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()))->isEnabled());
+    EXPECT_FALSE(
+        check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()))
+            ->isEnabled());
     emit table(check).cellDoubleClicked(39, 0);
     EXPECT_TRUE(windows().isEmpty());
 }

@@ -160,8 +160,9 @@ TEST_F(ShortLinksInNews, OneClickWritesTheShortLinksIntoWxTxt) {
 
 // A feed source's item links are shortened as scraped ones are.
 TEST_F(ShortLinksInNews, AFeedsLinksAreShortened) {
-    hosting.site.server.on(std::string(PortalEntry().host), "/feed.json",
-                           CannedResponse::Ok(R"({"version": "https://jsonfeed.org/version/1.1", "items": [
+    hosting.site.server.on(
+        std::string(PortalEntry().host), "/feed.json",
+        CannedResponse::Ok(R"({"version": "https://jsonfeed.org/version/1.1", "items": [
                                {"title": "一", "url": "https://www.example.cn/f/1"},
                                {"title": "二", "url": "/f/2"}]})"));
     hosting.answer(TargetFor("https://www.example.cn/f/1"), "{\"shorturl\":\"https://t.cn/f1\"}");

@@ -19,8 +19,8 @@ using testing::AddStep;
 using testing::CannedResponse;
 using testing::Child;
 using testing::Click;
-using testing::FeedFixture;
 using testing::ClickStep;
+using testing::FeedFixture;
 using testing::Gbk;
 using testing::Type;
 using testing::WindowStep;
@@ -191,8 +191,9 @@ TEST_F(PatternTest, SaysWhenThePageIsAFeed) {
     };
     for (const auto& c : cases) {
         openManager();
-        EXPECT_EQ(AnsiToUtf8(tryInAddWindow("http://" + std::string(kHost) + c.path, Gbk(c.pattern))),
-                  c.outcome)
+        EXPECT_EQ(
+            AnsiToUtf8(tryInAddWindow("http://" + std::string(kHost) + c.path, Gbk(c.pattern))),
+            c.outcome)
             << c.name;
     }
     EXPECT_TRUE(stored().empty());

@@ -15,7 +15,8 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-const SourceRepair kPortal{"https://new.example.cn/", Utf8ToAnsi("<h3>(.*?)</h3>#引号"), true, 0, 1};
+const SourceRepair kPortal{"https://new.example.cn/", Utf8ToAnsi("<h3>(.*?)</h3>#引号"), true, 0,
+                           1};
 const SourceRepair kFeed{"https://feeds.example.cn/rss.xml", "", false, 1, 2};
 
 TEST(SourceRepairs, ASavedRepairIsReadBackAndKeepsTheOthers) {
@@ -26,7 +27,8 @@ TEST(SourceRepairs, ASavedRepairIsReadBackAndKeepsTheOthers) {
     EXPECT_EQ(LoadSourceRepair(dir.path(), "单选框_综合"), kPortal);
     EXPECT_EQ(LoadSourceRepair(dir.path(), "单选框_知乎"), kFeed);
     // Readable by the user: UTF-8, the pattern as typed.
-    EXPECT_NE(ReadBytes(SourceRepairsPath(dir.path())).find("<h3>(.*?)</h3>#引号"), std::string::npos);
+    EXPECT_NE(ReadBytes(SourceRepairsPath(dir.path())).find("<h3>(.*?)</h3>#引号"),
+              std::string::npos);
 
     EXPECT_EQ(RemoveSourceRepair(dir.path(), "单选框_综合"), "");
     EXPECT_FALSE(LoadSourceRepair(dir.path(), "单选框_综合"));
@@ -37,9 +39,7 @@ TEST(SourceRepairs, ASavedRepairIsReadBackAndKeepsTheOthers) {
     EXPECT_EQ(ReadBytes(SourceRepairsPath(dir.path())), before);
 }
 
-TEST(SourceRepairs, NoDirectoryReadsNoRepair) {
-    EXPECT_FALSE(LoadSourceRepair("", "单选框_综合"));
-}
+TEST(SourceRepairs, NoDirectoryReadsNoRepair) { EXPECT_FALSE(LoadSourceRepair("", "单选框_综合")); }
 
 struct Unreadable {
     const char* name;
@@ -87,10 +87,14 @@ struct BadRepair {
 };
 
 const BadRepair kBadRepairs[] = {
-    {"AddressNotText", R"({"address": 1, "pattern": "", "utf8": true, "linkGroup": 1, "titleGroup": 2})"},
-    {"Utf8NotAFlag", R"({"address": "a", "pattern": "", "utf8": "yes", "linkGroup": 1, "titleGroup": 2})"},
-    {"NoTitleGroup", R"({"address": "a", "pattern": "", "utf8": true, "linkGroup": 1, "titleGroup": 0})"},
-    {"GroupTooLarge", R"({"address": "a", "pattern": "", "utf8": true, "linkGroup": 100, "titleGroup": 2})"},
+    {"AddressNotText",
+     R"({"address": 1, "pattern": "", "utf8": true, "linkGroup": 1, "titleGroup": 2})"},
+    {"Utf8NotAFlag",
+     R"({"address": "a", "pattern": "", "utf8": "yes", "linkGroup": 1, "titleGroup": 2})"},
+    {"NoTitleGroup",
+     R"({"address": "a", "pattern": "", "utf8": true, "linkGroup": 1, "titleGroup": 0})"},
+    {"GroupTooLarge",
+     R"({"address": "a", "pattern": "", "utf8": true, "linkGroup": 100, "titleGroup": 2})"},
     {"MemberMissing", R"({"address": "a", "utf8": true, "linkGroup": 1, "titleGroup": 2})"},
 };
 
@@ -98,9 +102,10 @@ class BadRepairs : public ::testing::TestWithParam<BadRepair> {};
 
 TEST_P(BadRepairs, AreIgnoredAndTheOthersStillCount) {
     TempDir dir;
-    WriteBytes(SourceRepairsPath(dir.path()),
-               std::string(R"({"单选框_综合": )") + GetParam().member +
-                   R"(, "单选框_知乎": {"address": "b", "pattern": "", "utf8": false, "linkGroup": 0, "titleGroup": 1}})");
+    WriteBytes(
+        SourceRepairsPath(dir.path()),
+        std::string(R"({"单选框_综合": )") + GetParam().member +
+            R"(, "单选框_知乎": {"address": "b", "pattern": "", "utf8": false, "linkGroup": 0, "titleGroup": 1}})");
     EXPECT_FALSE(LoadSourceRepair(dir.path(), "单选框_综合"));
     EXPECT_EQ(LoadSourceRepair(dir.path(), "单选框_知乎"), (SourceRepair{"b", "", false, 0, 1}));
 }

@@ -65,9 +65,13 @@ TEST_F(CheckRunTest, TheCommandLineCheckPrintsTheTableAndFailsOnABrokenBuiltInSo
 // repair works.
 TEST_F(CheckRunTest, ARepairedSourceIsCheckedAsRepairedAndMarked) {
     testing::TempDir directory;
-    site.server.on(kPortal, "/moved", CannedResponse::Ok(Utf8ToAnsi("<h3><a href=\"/n1\" target=\"_blank\">搬家后的要闻</a></h3>")));
-    ASSERT_EQ(SaveSourceRepair(directory.path(), NewsCatalogue()[1].control,
-                               {std::string("https://") + kPortal + "/moved", NewsPattern(13), false, 1, 2}), "");
+    site.server.on(kPortal, "/moved",
+                   CannedResponse::Ok(
+                       Utf8ToAnsi("<h3><a href=\"/n1\" target=\"_blank\">搬家后的要闻</a></h3>")));
+    ASSERT_EQ(SaveSourceRepair(
+                  directory.path(), NewsCatalogue()[1].control,
+                  {std::string("https://") + kPortal + "/moved", NewsPattern(13), false, 1, 2}),
+              "");
     std::ostringstream out, err;
     RunCheckSources(directory.path(), out, err);
     std::vector<std::string> lines;
@@ -77,7 +81,8 @@ TEST_F(CheckRunTest, ARepairedSourceIsCheckedAsRepairedAndMarked) {
     EXPECT_NE(lines[2].find("国内（已修复）"), std::string::npos) << lines[2];
     EXPECT_NE(lines[2].find("搬家后的要闻"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].find("已修复"), std::string::npos) << lines[3];
-    EXPECT_NE(err.str().find("37 built-in source(s) match nothing"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("37 built-in source(s) match nothing"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace

@@ -153,13 +153,17 @@ TEST_F(GenerateRunTest, RepairedAndFeedSourcesGiveTheBriefing) {
     const std::string portal = "https://" + std::string(PortalSource().host);
     site.server.on(std::string(PortalSource().host), "/rss.xml",
                    CannedResponse::Ok(ReadFixture(fs::path(DQ_FEED_FIXTURES) / "rss_cdata.xml")));
-    site.server.on(std::string(PortalSource().host), "/feed.json",
-                   CannedResponse::Ok(ReadFixture(fs::path(DQ_FEED_FIXTURES) / "json_feed_1_1.json")));
+    site.server.on(
+        std::string(PortalSource().host), "/feed.json",
+        CannedResponse::Ok(ReadFixture(fs::path(DQ_FEED_FIXTURES) / "json_feed_1_1.json")));
     writePresets(MorningPresets());
-    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control, {portal + "/rss.xml", "", true, 1, 2}), "");
+    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control,
+                               {portal + "/rss.xml", "", true, 1, 2}),
+              "");
     ASSERT_EQ(run(), exit_status::kDone) << err.str();
-    EXPECT_NE(ReadBytes(wxPath()).find(Utf8ToAnsi("1.要闻一：新站上线\r\nhttps://news.example.cn/a/1.html\r\n"
-                                                  "2.Tom & Jerry 回归\r\n")),
+    EXPECT_NE(ReadBytes(wxPath()).find(
+                  Utf8ToAnsi("1.要闻一：新站上线\r\nhttps://news.example.cn/a/1.html\r\n"
+                             "2.Tom & Jerry 回归\r\n")),
               std::string::npos);
 
     auto presets = MorningPresets();
@@ -170,15 +174,18 @@ TEST_F(GenerateRunTest, RepairedAndFeedSourcesGiveTheBriefing) {
     presets.erase(presets.begin() + 4);  // 新闻选项卡=0, replaced above
     writePresets(presets);
     ASSERT_EQ(run(), exit_status::kDone) << err.str();
-    EXPECT_NE(ReadBytes(wxPath()).find(Utf8ToAnsi("1.JSON 第一条\r\nhttps://json.example.cn/1\r\n")),
-              std::string::npos);
+    EXPECT_NE(
+        ReadBytes(wxPath()).find(Utf8ToAnsi("1.JSON 第一条\r\nhttps://json.example.cn/1\r\n")),
+        std::string::npos);
 }
 
 // A repair whose site cannot be reached fails the news as a built-in source whose site is down.
 TEST_F(GenerateRunTest, AnUnreachableRepairFailsTheNews) {
     writePresets(MorningPresets());
     const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort());
-    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control, {closed + "/", NewsPattern(1), true, 1, 2}), "");
+    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control,
+                               {closed + "/", NewsPattern(1), true, 1, 2}),
+              "");
     EXPECT_EQ(run(), exit_status::kNewsFailed) << err.str();
     EXPECT_EQ(requestsFor(PortalSource().host), 0);
 }
