@@ -30,8 +30,12 @@ class FeedItems : public FoundHeadlines {
 
 bool ReadsAsFeed(const NewsRequest& request) { return request.pattern.empty(); }
 
+bool ConvertsFromUtf8(const NewsRequest& request) {
+    return request.fromUtf8 && !ReadsAsFeed(request);
+}
+
 services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo) {
-    const bool convert = request.fromUtf8 && !ReadsAsFeed(request);
+    const bool convert = ConvertsFromUtf8(request);
     return memo != nullptr ? memo->Fetch(request.address, convert)
                            : FetchNewsPage(request.address, convert);
 }

@@ -76,7 +76,7 @@ SourceCheck CheckSource(const SourceToCheck& source) {
 
     // Read as the news preview reads it: by the pattern, or as a feed.
     Text page = TextFromBytes(body);
-    if (source.request.fromUtf8 && !ReadsAsFeed(source.request)) page = Utf8ToAnsi(page);
+    if (ConvertsFromUtf8(source.request)) page = Utf8ToAnsi(page);
     const std::unique_ptr<FoundHeadlines> found =
         FindHeadlines(source.request, services::GbkSubject(std::move(page)), 1);
     check.matches = found ? found->count() : -1;

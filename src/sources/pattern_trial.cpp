@@ -60,7 +60,7 @@ Text TryPattern(const Text& address, const Text& pattern, const PatternTrialSett
     if (body.empty()) return "没有取到网页：地址打不开、15 秒内没有取完，或网页是空的。"_gbk;
 
     const NewsRequest request{address, pattern, settings.fromUtf8, settings.groups};
-    const Text page = settings.fromUtf8 && !ReadsAsFeed(request) ? Utf8ToAnsi(body) : body;
+    const Text page = ConvertsFromUtf8(request) ? Utf8ToAnsi(body) : body;
     const NewsHeadlines found =
         ReadHeadlines(TrialForm(settings), request, services::GbkSubject(page), kShownHeadlines);
     if (!found.compiled) return messages::PatternFailed();

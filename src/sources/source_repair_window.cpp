@@ -68,6 +68,11 @@ PatternTrialSettings SourceRepairWindow::trialSettings() const {
 }
 
 void SourceRepairWindow::save() {
+    if (form_.text(controls::kRepairAddress).empty()) {
+        dialogs_.showBox("还没有填写网址呢！"_gbk, sources::kFriendlyTip, MessageIcon::Information,
+                         QMessageBox::Ok);
+        return;
+    }
     const SourceRepair repair{form_.text(controls::kRepairAddress),
                               form_.text(controls::kRepairPattern),
                               form_.checked(controls::kRepairUtf8), ui_->数值框_链接组->value(),

@@ -224,6 +224,22 @@ TEST_F(SourceRepairFlowTest, ARepairFromTheCheckWindowIsUsedEverywhereUntilTheBu
     EXPECT_EQ(previewedHeadline(), QStringLiteral("1.内置要闻"));
 }
 
+// A repair without an address is not stored: the window says so and stays open.
+TEST_F(SourceRepairFlowTest, ARepairWithoutAnAddressIsNotSaved) {
+    open();
+    SourceCheckWindow& check = openCheck();
+    Dialogs::setWindowHandler([&](QDialog& repair) {
+        in<QLineEdit>(repair, controls::kRepairAddress).clear();
+        in<QAbstractButton>(repair, controls::kRepairSave).click();
+        EXPECT_FALSE(repair.result() == QDialog::Accepted);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    emit table(check).cellDoubleClicked(0, 1);
+    EXPECT_EQ(messages().last(), QStringLiteral("还没有填写网址呢！"));
+    EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("信息源修复.json"))));
+    EXPECT_EQ(table(check).item(0, 1)->text(), QStringLiteral("综合"));
+}
+
 // The custom source's row cannot be repaired: it is the user's own, kept in the source manager.
 TEST_F(SourceRepairFlowTest, TheCustomSourceRowOffersNoRepair) {
     writePresets({{"信息源名称", "我的"},
