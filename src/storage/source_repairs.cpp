@@ -1,11 +1,10 @@
 #include "storage/source_repairs.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "storage/atomic_file.h"
+#include "storage/whole_file_read.h"
 #include "text/encoding.h"
 
 namespace dq {
@@ -29,15 +28,12 @@ struct StoredRepairs {
 StoredRepairs ReadRepairs(const std::string& directory) {
     StoredRepairs stored;
     const std::string path = SourceRepairsPath(directory);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return stored;
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(status) || !in) {
-        stored.problem = path + " 无法读取";
+    std::string bytes;
+    if (const std::string reason = ReadWholeFile(path, bytes); !reason.empty()) {
+        stored.problem = path + " 无法读取：" + reason;
         return stored;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) return stored;  // no file yet
     Json parsed = Json::parse(bytes, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         stored.problem = path + " 不是信息源修复的 JSON 文件";
