@@ -1,9 +1,9 @@
 #include "content/news_reading.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/feed_reader.h"
-#include "forms/control_names.h"
 
 namespace dq {
 namespace {

@@ -8,13 +8,10 @@
 #include "sources/source_texts.h"
 #include "storage/source_repairs.h"
 #include "text/encoding.h"
-#include "text/gbk_literal.h"
 #include "ui_source_repair_window.h"
 
 namespace dq {
 namespace {
-
-using namespace dq::literals;
 
 // The link base the news preview puts in front of this source's links (the Deyang page's),
 // so that the test shows links as the briefing will.
@@ -69,8 +66,8 @@ PatternTrialSettings SourceRepairWindow::trialSettings() const {
 
 void SourceRepairWindow::save() {
     if (form_.text(controls::kRepairAddress).empty()) {
-        dialogs_.showBox("还没有填写网址呢！"_gbk, sources::kFriendlyTip, MessageIcon::Information,
-                         QMessageBox::Ok);
+        dialogs_.showBox(sources::RepairWithoutAddressMessage(), sources::kFriendlyTip,
+                         MessageIcon::Information, QMessageBox::Ok);
         return;
     }
     const SourceRepair repair{form_.text(controls::kRepairAddress),
@@ -79,24 +76,24 @@ void SourceRepairWindow::save() {
                               ui_->数值框_标题组->value()};
     const std::string reason = SaveSourceRepair(runDirectory_, source_.control, repair);
     if (!reason.empty()) {
-        dialogs_.showBox("修复没有保存："_gbk + Utf8ToAnsi(reason), sources::kFailedTitle,
-                         MessageIcon::Warning, QMessageBox::Ok);
+        dialogs_.showBox(sources::RepairNotSavedPrefix() + Utf8ToAnsi(reason),
+                         sources::kFailedTitle, MessageIcon::Warning, QMessageBox::Ok);
         return;
     }
-    dialogs_.showBox("修复已保存：新闻预览、一键生成和信息源检测都按它读取"_gbk,
-                     sources::kSucceededTitle, MessageIcon::Information, QMessageBox::Ok);
+    dialogs_.showBox(sources::RepairSavedMessage(), sources::kSucceededTitle,
+                     MessageIcon::Information, QMessageBox::Ok);
     accept();
 }
 
 void SourceRepairWindow::restore() {
     const std::string reason = RemoveSourceRepair(runDirectory_, source_.control);
     if (!reason.empty()) {
-        dialogs_.showBox("没有恢复内置："_gbk + Utf8ToAnsi(reason), sources::kFailedTitle,
+        dialogs_.showBox(sources::NotRestoredPrefix() + Utf8ToAnsi(reason), sources::kFailedTitle,
                          MessageIcon::Warning, QMessageBox::Ok);
         return;
     }
     fill(CatalogueNewsRequest(source_));
-    dialogs_.showBox("已恢复内置信息源"_gbk, sources::kSucceededTitle, MessageIcon::Information,
+    dialogs_.showBox(sources::RestoredMessage(), sources::kSucceededTitle, MessageIcon::Information,
                      QMessageBox::Ok);
     accept();
 }
@@ -104,7 +101,7 @@ void SourceRepairWindow::restore() {
 bool OpenSourceRepair(const NewsSource& source, const Text& name, const std::string& runDirectory,
                       const PatternTrialSettings& trial, Dialogs& dialogs, QWidget* parent) {
     if (const std::string problem = SourceRepairsProblem(runDirectory); !problem.empty()) {
-        dialogs.showBox("信息源修复文件读不了，修复无法保存："_gbk + Utf8ToAnsi(problem),
+        dialogs.showBox(sources::RepairsUnreadablePrefix() + Utf8ToAnsi(problem),
                         sources::kFriendlyTip, MessageIcon::Warning, QMessageBox::Ok);
     }
     SourceRepairWindow window(source, name, runDirectory, trial, parent);
