@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/control_names.h"
+#include "storage/source_repairs.h"
 #include "text/encoding.h"
 
 namespace dq {
@@ -138,6 +139,12 @@ std::span<const std::string_view> HotListControls() {
     return controls;
 }
 
+const NewsSource* FindNewsSource(std::string_view control) {
+    for (const NewsSource& source : kCatalogue)
+        if (source.control == control) return &source;
+    return nullptr;
+}
+
 Text NewsPattern(int number) {
     if (number < 1 || number > static_cast<int>(kPatterns.size())) return {};
     return Utf8ToAnsi(kPatterns[static_cast<std::size_t>(number - 1)]);
@@ -153,6 +160,18 @@ Text NewsPageAddress(const NewsSource& source) {
 
 Text DeyangLinkBase() { return "https://" + Text(kDeyangHost); }
 
+NewsRequest CatalogueNewsRequest(const NewsSource& source) {
+    return NewsRequest{NewsPageAddress(source), NewsPattern(source.pattern), source.fromUtf8,
+                       source.groups};
+}
+
+NewsRequest BuiltInNewsRequest(const NewsSource& source, const std::string& runDirectory) {
+    const std::optional<SourceRepair> repair = LoadSourceRepair(runDirectory, source.control);
+    if (!repair) return CatalogueNewsRequest(source);
+    return NewsRequest{repair->address, repair->pattern, repair->fromUtf8,
+                       NewsGroups{repair->linkGroup, repair->titleGroup}, true};
+}
+
 std::optional<NewsRequest> ChosenNewsSource(const Form& form, const WorkbenchState& state) {
     const int page = form.currentIndex(controls::kNewsTabs);
     if (page == kCustomSourcePage) {
@@ -160,10 +179,8 @@ std::optional<NewsRequest> ChosenNewsSource(const Form& form, const WorkbenchSta
                            form.checked(controls::kSourceIsUtf8), kLinkThenTitle};
     }
     for (const NewsSource& source : kCatalogue) {
-        if (source.tabPage == page && form.checked(source.control)) {
-            return NewsRequest{NewsPageAddress(source), NewsPattern(source.pattern),
-                               source.fromUtf8, source.groups};
-        }
+        if (source.tabPage == page && form.checked(source.control))
+            return BuiltInNewsRequest(source, state.runDirectory);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "forms/control_names.h"
@@ -31,12 +32,14 @@ struct NewsSource {
     NewsGroups groups;
 };
 
-// What one news preview fetches and how it reads the page.
+// What one news preview fetches and how it reads the page. An empty pattern reads the page
+// as a news feed.
 struct NewsRequest {
     Text address;
     Text pattern;
     bool fromUtf8 = false;
     NewsGroups groups;
+    bool repaired = false;  // a built-in source the user repaired
 };
 
 // The tab control of the news sources and its custom-source page.
@@ -49,12 +52,23 @@ std::span<const NewsSource> NewsCatalogue();
 // presets keep.
 std::span<const std::string_view> HotListControls();
 
+// The entry whose radio button is control; nothing for any other name.
+const NewsSource* FindNewsSource(std::string_view control);
+
 // Extraction pattern number 1 to 16 as stored, with "#引号" for each double quote; empty Text
 // for any other number.
 Text NewsPattern(int number);
 
 // Scheme, host and path of the entry's page.
 Text NewsPageAddress(const NewsSource& source);
+
+// What a built-in source fetches and how it reads its page, wherever it is used: the user's
+// repair of it stored in runDirectory (see storage/source_repairs.h), else its catalogue
+// entry. An empty runDirectory reads no repair.
+NewsRequest BuiltInNewsRequest(const NewsSource& source, const std::string& runDirectory);
+
+// The catalogue entry alone, whatever was repaired ("恢复内置" brings it back).
+NewsRequest CatalogueNewsRequest(const NewsSource& source);
 
 // Scheme and host of the Deyang news site, no path and no trailing slash: put in front of the
 // links found on its page, which are relative.

@@ -1,6 +1,7 @@
 #include "content/news_extraction.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "forms/control_names.h"
@@ -17,6 +18,22 @@ constexpr std::string_view kCrLf = "\r\n";
 // The count comes from the preset file, where a hand-edited value may be anything; two
 // billion lines would hang the window. The combo box offers at most 12.
 constexpr int kMaxHeadlines = 100;
+
+// A pattern's matches as headlines: the link and the title from the groups named.
+class PatternMatches : public FoundHeadlines {
+  public:
+    explicit PatternMatches(NewsGroups groups) : groups_(groups) {}
+    int count() const override { return regex.MatchCount(); }
+    Text title(int k) const override { return regex.GroupText(k, groups_.title); }
+    Text link(int k) const override {
+        return groups_.link > 0 ? regex.GroupText(k, groups_.link) : Text{};
+    }
+
+    RegexService regex;
+
+  private:
+    NewsGroups groups_;
+};
 
 }  // namespace
 
@@ -52,32 +69,45 @@ NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Tex
     return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, pump);
 }
 
-NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
-                                int count, NewsGroups groups, const EventPump& pump) {
-    NewsHeadlines found;
-    RegexService regex;
-    found.compiled = regex.Create(pattern, std::move(page), false, true, true, true);
-    found.matchCount = regex.MatchCount();
-    if (!found.compiled || found.matchCount == 0) return found;
+std::vector<Text> FormatHeadlines(const Form& form, const FoundHeadlines& found, int count,
+                                  const Text& base, const EventPump& pump) {
+    std::vector<Text> lines;
     const bool linksOn = form.checked(controls::kLinksOn);
     const bool shortLinksOn = form.checked(controls::kShortLinksOn);
-    const Text base = linksOn ? NewsLinkBase(form) : Text{};
     ShortLinkRun shortLinks(pump);  // one per extraction
     // Every one of the count lines is made, also those beyond the last match: they read empty
     // groups and so carry only their number (and the bare base as link).
     count = std::min(count, kMaxHeadlines);
     for (int k = 1; k <= count; ++k) {
-        Text item = std::to_string(k) + "." + StripDotSegments(regex.GroupText(k, groups.title));
+        Text item = std::to_string(k) + "." + StripDotSegments(found.title(k));
         item += kCrLf;
         if (linksOn) {
-            const Text captured = groups.link > 0 ? regex.GroupText(k, groups.link) : Text{};
-            Text link = TidyLink(base + captured);
+            Text link = TidyLink(base + found.link(k));
             if (shortLinksOn) link = ShortenLink(form, link, shortLinks);
             item += link;
             item += kCrLf;
         }
-        found.lines.push_back(std::move(item));
+        lines.push_back(std::move(item));
     }
+    return lines;
+}
+
+std::unique_ptr<FoundHeadlines> MatchPattern(const Text& pattern, services::GbkSubject page,
+                                             NewsGroups groups) {
+    auto matches = std::make_unique<PatternMatches>(groups);
+    if (!matches->regex.Create(pattern, std::move(page), false, true, true, true)) return nullptr;
+    return matches;
+}
+
+NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
+                                int count, NewsGroups groups, const EventPump& pump) {
+    NewsHeadlines found;
+    const std::unique_ptr<FoundHeadlines> matches = MatchPattern(pattern, std::move(page), groups);
+    found.compiled = matches != nullptr;
+    found.matchCount = matches ? matches->count() : 0;
+    if (found.matchCount == 0) return found;
+    const Text base = form.checked(controls::kLinksOn) ? NewsLinkBase(form) : Text{};
+    found.lines = FormatHeadlines(form, *matches, count, base, pump);
     return found;
 }
 
@@ -88,8 +118,11 @@ void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, co
 
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
                  services::GbkSubject page, NewsGroups groups, const EventPump& pump) {
-    const NewsHeadlines found =
-        FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups, pump);
+    ShowHeadlines(form, messages,
+                  FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups, pump));
+}
+
+void ShowHeadlines(Form& form, Messages& messages, const NewsHeadlines& found) {
     if (!found.compiled) {
         messages.show(messages::PatternFailed(), MessageIcon::Error);
         return;

@@ -2,6 +2,7 @@
 // headline, each followed by its tidied (and possibly shortened) link when links are on.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/news_catalogue.h"
@@ -24,12 +25,40 @@ void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, co
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
                  services::GbkSubject page, NewsGroups groups = {}, const EventPump& pump = {});
 
-// What a pattern finds on a page, before anything is written.
+// What a pattern (or a feed) finds on a page, before anything is written.
 struct NewsHeadlines {
     bool compiled = false;  // false: the pattern is no valid expression
-    int matchCount = 0;
+    int matchCount = 0;     // of a feed: its items
     std::vector<Text> lines;  // the first count headline items, each as ExtractNews writes it
+    bool feed = false;        // the page was read as a feed, and is one
 };
+
+// The headlines found on one page, whichever way they were found (pattern matches or feed
+// items): how many there are and the k-th title and link as the page gives them, k from 1;
+// empty Text beyond the last one.
+class FoundHeadlines {
+  public:
+    virtual ~FoundHeadlines() = default;
+    virtual int count() const = 0;
+    virtual Text title(int k) const = 0;
+    virtual Text link(int k) const = 0;
+};
+
+// The one layout of headline items, whatever found them: count items (at most 100), k from 1,
+// each "k." + the title cleaned by StripDotSegments + CR LF, and with links on a line of
+// base + link, tidied, shortened with short links on. Items beyond the last headline carry
+// only their number (and the bare base as link).
+std::vector<Text> FormatHeadlines(const Form& form, const FoundHeadlines& found, int count,
+                                  const Text& base, const EventPump& pump = {});
+
+// pattern run over page as ExtractNews runs it, its matches read from groups; nothing when
+// the pattern does not compile.
+std::unique_ptr<FoundHeadlines> MatchPattern(const Text& pattern, services::GbkSubject page,
+                                             NewsGroups groups);
+
+// Appends found's items to 编辑框_新闻, or says why there are none (a pattern that does not
+// compile; nothing found) with the error icon.
+void ShowHeadlines(Form& form, Messages& messages, const NewsHeadlines& found);
 
 // Runs pattern as ExtractNews does and makes the first count items (none when the pattern does
 // not compile or finds nothing), with links as the form's link boxes and link base ask.

@@ -1,7 +1,7 @@
 #include "content/news_preview.h"
 
 #include "content/news_catalogue.h"
-#include "content/news_extraction.h"
+#include "content/news_reading.h"
 #include "forms/control_names.h"
 
 namespace dq {
@@ -11,9 +11,9 @@ void NewsPreview(Form& form, WorkbenchState& state, Messages& messages, const Ev
     const std::optional<NewsRequest> source = ChosenNewsSource(form, state);
     if (!source) return;  // nothing chosen on the current page: the box keeps its text
     form.setText(controls::kNewsBox, Text{});
-    services::GbkSubject subject = memo != nullptr ? memo->Fetch(source->address, source->fromUtf8)
-                                                   : FetchNewsPage(source->address, source->fromUtf8);
-    ExtractNews(form, state, messages, source->pattern, std::move(subject), source->groups, pump);
+    ShowHeadlines(
+        form, messages,
+        ReadHeadlines(form, *source, FetchSourcePage(*source, memo), state.newsCount, pump));
 }
 
 }  // namespace dq

@@ -154,6 +154,21 @@ inline constexpr std::string_view kModifyCancel = "按钮_取消添加";
 inline constexpr std::string_view kPatternTestButton = "按钮_测试";
 inline constexpr std::string_view kPatternTestResult = "编辑框_测试结果";
 
+// The window that repairs a built-in source (opened from 信息源检测); its pattern tester is the
+// add and modify windows' one.
+inline constexpr std::string_view kRepairWindow = "信息源修复";
+inline constexpr std::string_view kRepairAddress = "编辑框_修复网址";
+inline constexpr std::string_view kRepairPattern = "编辑框_修复正则";
+inline constexpr std::string_view kRepairUtf8 = "选择框_修复utf8";
+inline constexpr std::string_view kRepairTitleGroup = "数值框_标题组";
+inline constexpr std::string_view kRepairLinkGroup = "数值框_链接组";
+inline constexpr std::string_view kRepairSave = "按钮_保存修复";
+inline constexpr std::string_view kRepairRestore = "按钮_恢复内置";
+inline constexpr std::string_view kRepairCancel = "按钮_取消修复";
+// In 信息源检测: repairs the selected built-in source (a double-click on its row does too).
+inline constexpr std::string_view kSourceCheckTable = "表格_信息源检测";
+inline constexpr std::string_view kSourceCheckRepair = "按钮_修复信息源";
+
 // Picture window.
 inline constexpr std::string_view kPictureWindow = "PictureWindow";
 inline constexpr std::string_view kPicturePreview = "按钮2";

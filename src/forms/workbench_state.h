@@ -15,6 +15,9 @@ struct WorkbenchState {
     Text sourceName;
     Text sourceUrl;
     Text sourcePattern;
+    // Where the program keeps its files (the user's repairs of built-in sources are read from
+    // there whenever a source is used); empty: nothing is read, the catalogue holds.
+    std::string runDirectory;
 };
 
 }  // namespace dq

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "content/news_extraction.h"
-#include "services/regex_service.h"
+#include "content/news_reading.h"
 #include "text/encoding.h"
 #include "text/gbk_literal.h"
 #include "web/fetch.h"
@@ -43,14 +43,17 @@ int StatusOf(const Text& rawHeaders) {
 
 }  // namespace
 
+SourceToCheck BuiltInSourceToCheck(const NewsSource& source, const std::string& runDirectory) {
+    SourceToCheck check{PageCaption(source.tabPage), RadioCaption(source.control),
+                        BuiltInNewsRequest(source, runDirectory), true, source.control};
+    if (check.request.repaired) check.name += "（已修复）"_gbk;
+    return check;
+}
+
 std::vector<SourceToCheck> SourcesToCheck(const WorkbenchState& state, bool customIsUtf8) {
     std::vector<SourceToCheck> sources;
-    for (const NewsSource& source : NewsCatalogue()) {
-        sources.push_back({PageCaption(source.tabPage), RadioCaption(source.control),
-                           {NewsPageAddress(source), NewsPattern(source.pattern), source.fromUtf8,
-                            source.groups},
-                           true});
-    }
+    for (const NewsSource& source : NewsCatalogue())
+        sources.push_back(BuiltInSourceToCheck(source, state.runDirectory));
     if (!state.sourceUrl.empty()) {
         sources.push_back({PageCaption(kCustomSourcePage), state.sourceName,
                            {state.sourceUrl, state.sourcePattern, customIsUtf8, NewsGroups{}},
@@ -71,16 +74,13 @@ SourceCheck CheckSource(const SourceToCheck& source) {
     check.status = StatusOf(report.rawHeaders);
     check.bytes = body.size();
 
+    // Read as the news preview reads it: by the pattern, or as a feed.
     Text page = TextFromBytes(body);
-    if (source.request.fromUtf8) page = Utf8ToAnsi(page);
-    RegexService regex;
-    if (regex.Create(source.request.pattern, page, false, true, true, true)) {
-        check.matches = regex.MatchCount();
-        if (check.matches > 0 && source.request.groups.title > 0)
-            check.firstHeadline = StripDotSegments(regex.GroupText(1, source.request.groups.title));
-    } else {
-        check.matches = -1;
-    }
+    if (ConvertsFromUtf8(source.request)) page = Utf8ToAnsi(page);
+    const std::unique_ptr<FoundHeadlines> found =
+        FindHeadlines(source.request, services::GbkSubject(std::move(page)), 1);
+    check.matches = found ? found->count() : -1;
+    if (check.matches > 0) check.firstHeadline = StripDotSegments(found->title(1));
     check.time = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     return check;

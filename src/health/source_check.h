@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/news_catalogue.h"
@@ -22,6 +23,7 @@ struct SourceToCheck {
     Text name;          // the source's name: its radio button's caption, or the custom source's
     NewsRequest request;
     bool builtIn = true;
+    std::string_view control = {};  // of a built-in source: the objectName of its radio button
 };
 
 // What one try found.
@@ -36,9 +38,12 @@ struct SourceCheck {
     bool matchesNothing() const { return matches <= 0; }
 };
 
-// The 39 built-in sources in catalogue order, then the chosen custom source when one is set
-// (read as UTF-8 when customIsUtf8).
+// The 39 built-in sources in catalogue order (as the user repaired them, with a mark after
+// the name), then the chosen custom source when one is set (read as UTF-8 when customIsUtf8).
 std::vector<SourceToCheck> SourcesToCheck(const WorkbenchState& state, bool customIsUtf8);
+
+// One built-in source as SourcesToCheck lists it.
+SourceToCheck BuiltInSourceToCheck(const NewsSource& source, const std::string& runDirectory);
 
 // Fetches and matches one source on the calling thread.
 SourceCheck CheckSource(const SourceToCheck& source);

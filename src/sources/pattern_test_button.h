@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <functional>
 #include <string_view>
 
 #include "forms/form.h"
@@ -13,5 +14,10 @@ namespace dq {
 
 void ConnectPatternTestButton(QAbstractButton& button, Form& form, std::string_view addressBox,
                               std::string_view patternBox, const PatternTrialSettings& settings);
+
+// The same with settings read from the window at each click (its UTF-8 choice and groups).
+void ConnectPatternTestButton(QAbstractButton& button, Form& form, std::string_view addressBox,
+                              std::string_view patternBox,
+                              std::function<PatternTrialSettings()> settings);
 
 }  // namespace dq

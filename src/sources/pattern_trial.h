@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "content/news_catalogue.h"
 #include "text/text.h"
 #include "web/fetch_limits.h"
 
@@ -15,6 +16,7 @@ struct PatternTrialSettings {
     bool linksOn = false;   // links after the headlines, as the main window's link box says
     Text linkBase;          // put in front of every link (the main window's 编辑框_拼接网址)
     std::function<void()> whileWaiting;  // called while the page is fetched (an event pump)
+    NewsGroups groups;                   // the groups that hold the link and the title
 };
 
 // A trial never waits longer than this for its page.
@@ -25,7 +27,9 @@ web::FetchLimits PatternTrialLimits(const web::FetchLimits& inForce);
 
 // The outcome as the window shows it (GBK, CR LF lines): the number of matches and the first
 // three headline items as ExtractNews writes them; or why there are none (no page, a pattern
-// that does not compile, nothing found).
+// that does not compile, nothing found). An empty pattern reads the page as a feed: "订阅源："
+// and its number of items come first. A page that is a feed says so below the matches of a
+// pattern too, since the pattern may then be left empty.
 Text TryPattern(const Text& address, const Text& pattern, const PatternTrialSettings& settings);
 
 }  // namespace dq

@@ -27,4 +27,14 @@ inline const Text& NotAddedMessage() { return "添加失败"_gbk; }
 inline const Text& ModifiedMessage() { return "修改成功"_gbk; }
 inline const Text& NotModifiedMessage() { return "修改失败"_gbk; }
 
+// The repair window of a built-in source (信息源修复).
+inline const Text& RepairWithoutAddressMessage() { return "还没有填写网址呢！"_gbk; }
+inline const Text& RepairSavedMessage() {
+    return "修复已保存：新闻预览、一键生成和信息源检测都按它读取"_gbk;
+}
+inline const Text& RepairNotSavedPrefix() { return "修复没有保存："_gbk; }
+inline const Text& RestoredMessage() { return "已恢复内置信息源"_gbk; }
+inline const Text& NotRestoredPrefix() { return "没有恢复内置："_gbk; }
+inline const Text& RepairsUnreadablePrefix() { return "信息源修复文件读不了，修复无法保存："_gbk; }
+
 }  // namespace dq::sources

@@ -13,10 +13,12 @@
 namespace dq {
 namespace {
 
-// The chosen custom source as the presets hold it; its encoding as saved, UTF-8 (the design
-// state) when never saved.
-std::vector<SourceToCheck> SavedSources(const PresetStore& presets) {
+// The built-in sources as repaired in directory, and the chosen custom source as the presets
+// hold it; its encoding as saved, UTF-8 (the design state) when never saved.
+std::vector<SourceToCheck> SavedSources(const std::string& directory) {
+    const PresetStore presets(directory);
     WorkbenchState state;
+    state.runDirectory = directory;
     state.sourceName = presets.read(preset::SourceName());
     state.sourceUrl = presets.read(preset::SourceUrl());
     state.sourcePattern = presets.read(preset::SourcePattern());
@@ -27,7 +29,7 @@ std::vector<SourceToCheck> SavedSources(const PresetStore& presets) {
 }  // namespace
 
 int RunCheckSources(const std::string& directory, std::ostream& out, std::ostream& err) {
-    const std::vector<SourceToCheck> sources = SavedSources(PresetStore(directory));
+    const std::vector<SourceToCheck> sources = SavedSources(directory);
     std::vector<std::optional<SourceCheck>> checks(sources.size());
     std::mutex progress;
     std::size_t done = 0;

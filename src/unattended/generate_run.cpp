@@ -47,6 +47,7 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream&
     const PresetStore presets(options.directory);
     PlainForm form = MainWindowAsDesigned();
     WorkbenchState state;
+    state.runDirectory = options.directory;
     RestoreSavedChoices(form, state, report, presets);
     RestoreInterfaceRow(form, presets);
 

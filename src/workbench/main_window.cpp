@@ -23,6 +23,7 @@
 #include "robots/robot_settings_window.h"
 #include "shortlink/interface_list.h"
 #include "sources/source_manager_window.h"
+#include "sources/source_repair_window.h"
 #include "storage/own_presets.h"
 #include "ui_main_window.h"
 
@@ -52,6 +53,7 @@ MainWindow::MainWindow(WorkbenchState& state, std::string runDirectory, QWidget*
       form_(*this),
       dialogs_(this),
       presets_(runDirectory_) {
+    state_.runDirectory = runDirectory_;
     RegisterWindowPictures();
     ui_->setupUi(this);
     prepareControls();
@@ -199,10 +201,22 @@ void MainWindow::changeBackground() {
 // A choice (or the saved index at start) applies its skin at once; nothing is saved.
 void MainWindow::applySkin(int index) { ApplySkin(SkinForChoice(index)); }
 
-// Not modal: the check runs in the background while the user goes on working.
+// Not modal: the check runs in the background while the user goes on working. A built-in
+// source repaired from it is checked again as repaired.
 void MainWindow::openSourceCheck() {
+    const auto repair = [this](const SourceToCheck& row,
+                               QWidget& over) -> std::optional<SourceToCheck> {
+        const NewsSource* source = FindNewsSource(row.control);
+        if (source == nullptr) return std::nullopt;
+        PatternTrialSettings trial;
+        trial.linksOn = form_.checked(controls::kLinksOn);
+        Dialogs dialogs(&over);
+        if (!OpenSourceRepair(*source, row.name, runDirectory_, trial, dialogs, &over))
+            return std::nullopt;
+        return BuiltInSourceToCheck(*source, runDirectory_);
+    };
     auto* window = new SourceCheckWindow(
-        SourcesToCheck(state_, form_.checked(controls::kSourceIsUtf8)), this);
+        SourcesToCheck(state_, form_.checked(controls::kSourceIsUtf8)), this, repair);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -112,6 +112,24 @@ TEST_F(GenerateBriefingTest, ReplacesWxTxtWithTheRebuiltBriefing) {
     EXPECT_EQ(requestsFor(PortalEntry().host), 2);
 }
 
+// One-click with a custom source that is a feed in GBK: its items are the briefing's news
+// (both news previews of the click read it; the UTF-8 choice does not apply to a feed).
+TEST_F(GenerateBriefingTest, AFeedSourceGivesTheNewsOfTheBriefing) {
+    site.server.on(std::string(PortalEntry().host), "/rss.xml",
+                   CannedResponse::Ok(ReadFile(fs::path(DQ_FEED_FIXTURES) / "rss_gbk.xml")));
+    form.setCurrentIndex(controls::kNewsTabs, kCustomSourcePage);
+    form.setChecked(controls::kSourceIsUtf8, true);
+    state.sourceUrl = "https://" + std::string(PortalEntry().host) + "/rss.xml";
+    state.newsCount = 2;
+    generate();
+    EXPECT_NE(ReadFile(scratch.file())
+                  .find(Gbk("1.国标编码要闻一\r\nhttp://gbk.example.cn/1\r\n"
+                            "2.第二条：医药\r\nhttp://gbk.example.cn/2\r\n")),
+              std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(requestsFor(PortalEntry().host), 2);
+}
+
 TEST_F(GenerateBriefingTest, StopsBeforeRebuildingWhenABoxCheckFails) {
     struct Case {
         const char* name;

@@ -10,6 +10,10 @@
 #include "content/news_catalogue.h"
 #include "content/news_test_pages.h"
 #include "forms/control_names.h"
+#include "storage/presets_temp_dir.h"
+#include "storage/source_repairs.h"
+#include "support/case_name.h"
+#include "support/closed_port.h"
 #include "support/fake_form.h"
 #include "support/loopback_site.h"
 #include "support/recording_messages.h"
@@ -19,6 +23,7 @@ namespace {
 
 using testing::CannedResponse;
 using testing::FakeForm;
+using testing::FeedFixture;
 using testing::Gbk;
 using testing::NewsFixture;
 using testing::RecordingMessages;
@@ -229,6 +234,144 @@ TEST_F(NewsPreviewTest, CustomSourceIsConvertedOnlyWhenUtf8IsChosen) {
         EXPECT_EQ(server.lastRequest().host(), kCustomHost);
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A custom source with an empty pattern is read as a feed: its items come out numbered and laid
+// out as scraped headlines, whatever the feed's shape and character set.
+struct FeedPreview {
+    const char* name;
+    const char* fixture;
+    const char* path;
+    const char* box;  // UTF-8, links on, three lines
+};
+
+const FeedPreview kFeedPreviews[] = {
+    {"RssWithCdata", "rss_cdata.xml", "/rss.xml",
+     "1.要闻一：新站上线\r\nhttps://news.example.cn/a/1.html\r\n"
+     "2.Tom & Jerry 回归\r\nhttps://news.example.cn/a/2.html\r\n"
+     "3.只有永久链接\r\nhttps://news.example.cn/a/3.html\r\n"},
+    {"AtomWithSeveralLinks", "atom_html.xml", "/feed.atom",
+     "1.头条 & 快讯\r\nhttp://custom.example.cn/posts/1\r\n"
+     "2.第二条 加粗\r\nhttps://atom.example.cn/posts/2\r\n"
+     "3.a < b 的纯文本\r\nhttps://elsewhere.example.cn/3\r\n"},
+    {"JsonFeed", "json_feed_1_1.json", "/feed.json",
+     "1.JSON 第一条\r\nhttps://json.example.cn/1\r\n"
+     "2.外链 第二条\r\nhttps://other.example.cn/2\r\n"
+     "3.\r\nhttp://custom.example.cn/3.html\r\n"},
+    {"GbkRss", "rss_gbk.xml", "/gbk.xml",
+     "1.国标编码要闻一\r\nhttp://gbk.example.cn/1\r\n"
+     "2.第二条：医药\r\nhttp://gbk.example.cn/2\r\n"
+     "3.\r\n\r\n"},
+    {"RelativeLinks", "rss_relative_link.xml", "/feeds/rss.xml",
+     "1.根路径\r\nhttp://custom.example.cn/news/1.html\r\n"
+     "2.同目录\r\nhttp://custom.example.cn/feeds/2.html\r\n"
+     "3.上一级\r\nhttp://custom.example.cn/up/3.html\r\n"},
+};
+
+class FeedNewsPreview : public NewsPreviewTest,
+                        public ::testing::WithParamInterface<FeedPreview> {};
+
+TEST_P(FeedNewsPreview, LaysOutTheItemsAsScrapedHeadlines) {
+    const FeedPreview& c = GetParam();
+    server.on(c.path, CannedResponse::Ok(FeedFixture(c.fixture)));
+    form.setCurrentIndex(controls::kNewsTabs, kCustomSourcePage);
+    form.setChecked(controls::kSourceIsUtf8, true);  // a feed names its own character set
+    form.setChecked(controls::kLinksOn, true);
+    form.setText(controls::kLinkBase, "http://base.example.cn");  // feed links are whole already
+    state.sourceUrl = "http://" + Text(kCustomHost) + c.path;
+    state.sourcePattern = "";
+    state.newsCount = 3;
+    EXPECT_EQ(run(), Gbk(c.box));
+    EXPECT_EQ(server.lastRequest().target, c.path);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, FeedNewsPreview, ::testing::ValuesIn(kFeedPreviews),
+                         testing::CaseName<FeedPreview>);
+
+// What an empty page gives: the box emptied and the match failure, for a page that is no feed,
+// a feed without items, a malformed one and one whose entities would expand without bound.
+TEST_F(NewsPreviewTest, AFeedSourceWhosePageGivesNoItemsFailsAsAnEmptyPageDoes) {
+    server.on("/html", CannedResponse::Ok(NewsFixture("list_items.html")));
+    server.on("/empty", CannedResponse::Ok(FeedFixture("rss_empty_channel.xml")));
+    server.on("/malformed", CannedResponse::Ok(FeedFixture("rss_malformed.xml")));
+    server.on("/laughs", CannedResponse::Ok(FeedFixture("rss_billion_laughs.xml")));
+    form.setCurrentIndex(controls::kNewsTabs, kCustomSourcePage);
+    state.sourcePattern = "";
+    for (const char* path : {"/html", "/empty", "/malformed", "/laughs", "/missing"}) {
+        SCOPED_TRACE(path);
+        messages.shown.clear();
+        form.setText(controls::kNewsBox, "old news\r\n");
+        state.sourceUrl = "http://" + Text(kCustomHost) + path;
+        EXPECT_EQ(run(), "");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, Gbk("匹配失败，请检检查正则语句是否有误，数量：0"));
+    }
+}
+
+// Without links only the numbered titles; beyond the last item, lines without a title.
+TEST_F(NewsPreviewTest, AFeedGivesAsManyLinesAsTheCountAsks) {
+    server.on("/rss.xml", CannedResponse::Ok(FeedFixture("rss_gbk.xml")));
+    form.setCurrentIndex(controls::kNewsTabs, kCustomSourcePage);
+    state.sourceUrl = "http://" + Text(kCustomHost) + "/rss.xml";
+    state.newsCount = 4;
+    EXPECT_EQ(run(), Gbk("1.国标编码要闻一\r\n2.第二条：医药\r\n3.\r\n4.\r\n"));
+}
+
+// A repair of a built-in source is what the news preview fetches and reads, by pattern or as a
+// feed, until "恢复内置" removes it and the catalogue entry is back.
+TEST_F(NewsPreviewTest, ARepairedBuiltInSourceIsReadAsRepairedUntilTheBuiltInEntryIsBack) {
+    testing::TempDir dir;
+    state.runDirectory = dir.path();
+    const Text custom = "http://" + Text(kCustomHost);
+    server.on(kCustomHost.data(), "/moved", CannedResponse::Ok(NewsFixture("list_items.html")));
+    server.on(kCustomHost.data(), "/rss.xml", CannedResponse::Ok(FeedFixture("rss_cdata.xml")));
+    server.on(std::string(Entry(controls::kNewsGeneral).host), "/",
+              CannedResponse::Ok(NewsFixture("portal_home.html")));
+    choose(0, controls::kNewsGeneral);
+
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsGeneral,
+                               {custom + "/moved", NewsPattern(12), true, 1, 2}),
+              "");
+    EXPECT_EQ(run(), Gbk("1.列表要闻一\r\n"));
+    EXPECT_EQ(server.lastRequest().target, "/moved");
+
+    ASSERT_EQ(
+        SaveSourceRepair(dir.path(), controls::kNewsGeneral, {custom + "/rss.xml", "", true, 1, 2}),
+        "");
+    EXPECT_EQ(run(), Gbk("1.要闻一：新站上线\r\n"));
+
+    ASSERT_EQ(RemoveSourceRepair(dir.path(), controls::kNewsGeneral), "");
+    EXPECT_EQ(run(), Gbk("1.要闻一\r\n"));
+    EXPECT_EQ(server.lastRequest().host(), Entry(controls::kNewsGeneral).host);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A repair whose address cannot be reached fails as a built-in source whose site is down.
+TEST_F(NewsPreviewTest, ARepairThatCannotBeReachedFailsAsASiteThatIsDown) {
+    testing::TempDir dir;
+    state.runDirectory = dir.path();
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort());
+    ASSERT_EQ(SaveSourceRepair(dir.path(), controls::kNewsDomestic,
+                               {closed + "/guonei", NewsPattern(2), true, 1, 2}),
+              "");
+    ASSERT_EQ(
+        SaveSourceRepair(dir.path(), controls::kNewsFinance, {closed + "/rss.xml", "", true, 1, 2}),
+        "");
+    for (std::string_view control : {controls::kNewsDomestic, controls::kNewsFinance}) {
+        SCOPED_TRACE(control);
+        FakeForm pageForm;
+        pageForm.setCurrentIndex(controls::kNewsTabs, 0);
+        pageForm.setChecked(control, true);
+        pageForm.setText(controls::kNewsBox, "old news\r\n");
+        messages.shown.clear();
+        NewsPreview(pageForm, state, messages);
+        EXPECT_EQ(pageForm.text(controls::kNewsBox), "");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, Gbk("匹配失败，请检检查正则语句是否有误，数量：0"));
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace

@@ -15,11 +15,21 @@ namespace dq::testing {
 // The GBK form of a UTF-8 literal.
 inline Text Gbk(std::string_view utf8) { return Utf8ToAnsi(utf8); }
 
-// The bytes of tests/content/fixtures/news/<name>, as stored.
-inline Bytes NewsFixture(const std::string& name) {
-    std::ifstream in(std::string(DQ_NEWS_FIXTURES) + "/" + name, std::ios::binary);
+// The bytes of directory/name, as stored.
+inline Bytes FixtureIn(const std::string& directory, const std::string& name) {
+    std::ifstream in(directory + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+#ifdef DQ_NEWS_FIXTURES
+// tests/content/fixtures/news/<name>
+inline Bytes NewsFixture(const std::string& name) { return FixtureIn(DQ_NEWS_FIXTURES, name); }
+#endif
+
+#ifdef DQ_FEED_FIXTURES
+// tests/content/fixtures/feeds/<name>
+inline Bytes FeedFixture(const std::string& name) { return FixtureIn(DQ_FEED_FIXTURES, name); }
+#endif
 
 }  // namespace dq::testing

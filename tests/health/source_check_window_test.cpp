@@ -1,8 +1,11 @@
 #include "health/source_check_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -120,6 +123,138 @@ TEST_F(SourceCheckMenuTest, OneToolsMenuHoldsBothToolsAndEachItemOpensItsWindow)
     QSignalSpy done(check, &SourceCheckWindow::allChecked);
     ASSERT_TRUE(done.wait(20000));
     check->close();
+}
+
+// A built-in source repaired from 信息源检测 as a feed: checked again and marked, read by the
+// news preview, still after a restart; "恢复内置" brings the built-in entry back everywhere.
+class SourceRepairFlowTest : public testing::MainWindowTest {
+  protected:
+    SourceRepairFlowTest() {
+        // Both pages in UTF-8, as the portal sends its page and as a feed without a declaration is.
+        site.server.on(kPortal, "/",
+                       CannedResponse::Ok(
+                           "<p class=\"listp\"><a href=\"/a\" target=\"_blank\">内置要闻</a></p>"));
+        site.server.on(
+            kMoved, "/rss.xml",
+            CannedResponse::Ok("<rss version=\"2.0\"><channel><item><title>修复后的要闻</title>"
+                               "<link>/n/1</link></item></channel></rss>"));
+        writePresets({{"新闻选项卡", "0"}, {"新闻选项", "1"}, {"新闻条数选", "5"}});
+    }
+
+    static constexpr const char* kMoved = "moved.example.cn";
+
+    SourceCheckWindow& openCheck() {
+        find<QMenu>(controls::kToolsMenu)->actions()[0]->trigger();
+        auto* check = window->findChildren<SourceCheckWindow*>().last();
+        QSignalSpy done(check, &SourceCheckWindow::allChecked);
+        EXPECT_TRUE(done.wait(20000));
+        return *check;
+    }
+    static QTableWidget& table(SourceCheckWindow& check) {
+        return *check.findChild<QTableWidget*>(
+            QString::fromUtf8(controls::kSourceCheckTable.data()));
+    }
+    template <typename Widget>
+    static Widget& in(QDialog& dialog, std::string_view name) {
+        return *dialog.findChild<Widget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    // The first line of the news box after 新闻预览.
+    QString previewedHeadline() {
+        find<QAbstractButton>("新闻预览")->click();
+        return form->text(controls::kNewsBox).empty()
+                   ? QString()
+                   : QString::fromStdString(AnsiToUtf8(form->text(controls::kNewsBox)))
+                         .section("\r\n", 0, 0);
+    }
+
+    testing::LoopbackSite site{{std::string(kPortal), std::string(kMoved)}};
+    web::testing::ScopedFetchLimits limits{
+        {std::chrono::milliseconds(1000), std::chrono::seconds(1), 1u << 20}};
+};
+
+TEST_F(SourceRepairFlowTest, ARepairFromTheCheckWindowIsUsedEverywhereUntilTheBuiltInIsRestored) {
+    open();
+    EXPECT_EQ(previewedHeadline(), QStringLiteral("1.内置要闻"));
+    SourceCheckWindow& check = openCheck();
+    auto* repairButton =
+        check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()));
+    ASSERT_NE(repairButton, nullptr);
+    table(check).setCurrentCell(0, 0);
+    EXPECT_TRUE(repairButton->isEnabled());
+
+    QString tried;
+    Dialogs::setWindowHandler([&](QDialog& repair) {
+        EXPECT_EQ(in<QLineEdit>(repair, controls::kRepairAddress).text(),
+                  QStringLiteral("https://www.chinanews.com.cn"));
+        in<QLineEdit>(repair, controls::kRepairAddress)
+            .setText(QStringLiteral("http://moved.example.cn/rss.xml"));
+        in<QLineEdit>(repair, controls::kRepairPattern).clear();
+        in<QAbstractButton>(repair, controls::kPatternTestButton).click();
+        tried = in<QPlainTextEdit>(repair, controls::kPatternTestResult).toPlainText();
+        in<QAbstractButton>(repair, controls::kRepairSave).click();
+        return repair.result();
+    });
+    QSignalSpy rechecked(&check, &SourceCheckWindow::rechecked);
+    repairButton->click();
+    EXPECT_EQ(windows().last(), QStringLiteral("信息源修复"));
+    EXPECT_EQ(tried, QStringLiteral("订阅源：1 条\n1.修复后的要闻\n"));
+    EXPECT_TRUE(messages().last().startsWith(QStringLiteral("修复已保存")));
+    ASSERT_TRUE(rechecked.wait(10000));
+    EXPECT_EQ(table(check).item(0, 1)->text(), QStringLiteral("综合（已修复）"));
+    EXPECT_EQ(table(check).item(0, 7)->text(), QStringLiteral("修复后的要闻"));
+    EXPECT_EQ(previewedHeadline(), QStringLiteral("1.修复后的要闻"));
+
+    open();  // a restart
+    EXPECT_EQ(previewedHeadline(), QStringLiteral("1.修复后的要闻"));
+
+    SourceCheckWindow& again = openCheck();
+    EXPECT_EQ(table(again).item(0, 1)->text(), QStringLiteral("综合（已修复）"));
+    Dialogs::setWindowHandler([&](QDialog& repair) {
+        EXPECT_EQ(in<QLineEdit>(repair, controls::kRepairAddress).text(),
+                  QStringLiteral("http://moved.example.cn/rss.xml"));
+        in<QAbstractButton>(repair, controls::kRepairRestore).click();
+        return repair.result();
+    });
+    QSignalSpy restored(&again, &SourceCheckWindow::rechecked);
+    emit table(again).cellDoubleClicked(0, 1);
+    ASSERT_TRUE(restored.wait(10000));
+    EXPECT_EQ(table(again).item(0, 1)->text(), QStringLiteral("综合"));
+    EXPECT_EQ(table(again).item(0, 7)->text(), QStringLiteral("内置要闻"));
+    EXPECT_EQ(previewedHeadline(), QStringLiteral("1.内置要闻"));
+}
+
+// A repair without an address is not stored: the window says so and stays open.
+TEST_F(SourceRepairFlowTest, ARepairWithoutAnAddressIsNotSaved) {
+    open();
+    SourceCheckWindow& check = openCheck();
+    Dialogs::setWindowHandler([&](QDialog& repair) {
+        in<QLineEdit>(repair, controls::kRepairAddress).clear();
+        in<QAbstractButton>(repair, controls::kRepairSave).click();
+        EXPECT_FALSE(repair.result() == QDialog::Accepted);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    emit table(check).cellDoubleClicked(0, 1);
+    EXPECT_EQ(messages().last(), QStringLiteral("还没有填写网址呢！"));
+    EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("信息源修复.json"))));
+    EXPECT_EQ(table(check).item(0, 1)->text(), QStringLiteral("综合"));
+}
+
+// The custom source's row cannot be repaired: it is the user's own, kept in the source manager.
+TEST_F(SourceRepairFlowTest, TheCustomSourceRowOffersNoRepair) {
+    writePresets({{"信息源名称", "我的"},
+                  {"信息源网址", "http://moved.example.cn/rss.xml"},
+                  {"信息源正则", ""}});
+    open();
+    SourceCheckWindow& check = openCheck();
+    ASSERT_EQ(table(check).rowCount(), 40);
+    EXPECT_EQ(table(check).item(39, 7)->text(), QStringLiteral("修复后的要闻"));  // read as a feed
+    table(check).setCurrentCell(39, 0);
+    EXPECT_FALSE(
+        check.findChild<QAbstractButton*>(QString::fromUtf8(controls::kSourceCheckRepair.data()))
+            ->isEnabled());
+    emit table(check).cellDoubleClicked(39, 0);
+    EXPECT_TRUE(windows().isEmpty());
 }
 
 }  // namespace

@@ -166,5 +166,22 @@ TEST_F(ShortLinksInNews, OneClickWritesTheShortLinksIntoWxTxt) {
     fs::remove_all(directory);
 }
 
+// A feed source's item links are shortened as scraped ones are.
+TEST_F(ShortLinksInNews, AFeedsLinksAreShortened) {
+    hosting.site.server.on(
+        std::string(PortalEntry().host), "/feed.json",
+        CannedResponse::Ok(R"({"version": "https://jsonfeed.org/version/1.1", "items": [
+                               {"title": "一", "url": "https://www.example.cn/f/1"},
+                               {"title": "二", "url": "/f/2"}]})"));
+    hosting.answer(TargetFor("https://www.example.cn/f/1"), "{\"shorturl\":\"https://t.cn/f1\"}");
+    hosting.answer(TargetFor("https://" + std::string(PortalEntry().host) + "/f/2"),
+                   "{\"shorturl\":\"https://t.cn/f2\"}");
+    form.setCurrentIndex(controls::kNewsTabs, kCustomSourcePage);
+    state.sourceUrl = "https://" + std::string(PortalEntry().host) + "/feed.json";
+    state.newsCount = 2;
+    NewsPreview(form, state, messages);
+    EXPECT_EQ(linkLines(), (std::vector<Text>{"https://t.cn/f1", "https://t.cn/f2"}));
+}
+
 }  // namespace
 }  // namespace dq

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "content/news_test_pages.h"
 #include "forms/message_texts.h"
 #include "source_windows_fixture.h"
 #include "support/loopback_site.h"
@@ -19,6 +20,7 @@ using testing::CannedResponse;
 using testing::Child;
 using testing::Click;
 using testing::ClickStep;
+using testing::FeedFixture;
 using testing::Gbk;
 using testing::Type;
 using testing::WindowStep;
@@ -163,6 +165,38 @@ TEST_F(PatternTest, ShowsTheMatchCountAndTheFirstThreeHeadlines) {
     }
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(boxes().empty());
+}
+
+// An empty pattern reads the page as a feed, and a feed says so under a pattern's matches too.
+TEST_F(PatternTest, SaysWhenThePageIsAFeed) {
+    site.server.on(kHost, "/rss.xml", CannedResponse::Ok(FeedFixture("rss_cdata.xml")));
+    site.server.on(kHost, "/empty.xml", CannedResponse::Ok(FeedFixture("rss_empty_channel.xml")));
+    site.server.on(kHost, "/list.html", CannedResponse::Ok(HeadlinesPage(5)));
+    mainForm.setChecked(controls::kSourceIsUtf8, true);
+    mainForm.setChecked(controls::kLinksOn, true);
+    const struct {
+        const char* name;
+        const char* path;
+        const char* pattern;
+        const char* outcome;
+    } cases[] = {
+        {"feed", "/rss.xml", "",
+         "订阅源：3 条\n1.要闻一：新站上线\nhttps://news.example.cn/a/1.html\n2.Tom & Jerry 回归\n"
+         "https://news.example.cn/a/2.html\n3.只有永久链接\nhttps://news.example.cn/a/3.html\n"},
+        {"feed without items", "/empty.xml", "", "订阅源：0 条\n"},
+        {"no feed", "/list.html", "", "匹配失败，请检检查正则语句是否有误，数量：0"},
+        {"pattern over a feed", "/rss.xml", "<link>(.*?)</link>",
+         "匹配数量：2\n1.\nhttps://news.example.cn/\n2.\nhttps://news.example.cn/a/1.html\n"
+         "订阅源：3 条（正则留空即按订阅源读取）\n"},
+    };
+    for (const auto& c : cases) {
+        openManager();
+        EXPECT_EQ(
+            AnsiToUtf8(tryInAddWindow("http://" + std::string(kHost) + c.path, Gbk(c.pattern))),
+            c.outcome)
+            << c.name;
+    }
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(PatternTest, ConvertsAUtf8PageAsTheCustomPageWould) {

@@ -8,3 +8,8 @@ dq_add_test(dq_presets_tests
     LIBS dq_presets dq_content_news dq_test_fakes)
 target_compile_definitions(dq_presets_tests PRIVATE
     DQ_PRESETS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}")
+
+# The user's repairs of built-in news sources.
+dq_add_test(source_repairs_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/source_repairs_test.cpp
+    LIBS dq_source_repairs)

@@ -10,6 +10,7 @@
 
 #include "content/news_catalogue.h"
 #include "storage/presets_temp_dir.h"
+#include "storage/source_repairs.h"
 #include "support/loopback_site.h"
 #include "text/encoding.h"
 #include "web/fetch_limits.h"
@@ -58,6 +59,30 @@ TEST_F(CheckRunTest, TheCommandLineCheckPrintsTheTableAndFailsOnABrokenBuiltInSo
     EXPECT_NE(lines.back().find("我的门户"), std::string::npos);
     EXPECT_NE(lines.back().find("要闻一"), std::string::npos) << lines.back();
     EXPECT_NE(err.str().find("38 built-in source(s) match nothing"), std::string::npos) << err.str();
+}
+
+// A repaired source is checked as repaired and marked; a broken one no longer counts once its
+// repair works.
+TEST_F(CheckRunTest, ARepairedSourceIsCheckedAsRepairedAndMarked) {
+    testing::TempDir directory;
+    site.server.on(kPortal, "/moved",
+                   CannedResponse::Ok(
+                       Utf8ToAnsi("<h3><a href=\"/n1\" target=\"_blank\">搬家后的要闻</a></h3>")));
+    ASSERT_EQ(SaveSourceRepair(
+                  directory.path(), NewsCatalogue()[1].control,
+                  {std::string("https://") + kPortal + "/moved", NewsPattern(13), false, 1, 2}),
+              "");
+    std::ostringstream out, err;
+    RunCheckSources(directory.path(), out, err);
+    std::vector<std::string> lines;
+    std::istringstream table(out.str());
+    for (std::string line; std::getline(table, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u + 39u) << out.str();
+    EXPECT_NE(lines[2].find("国内（已修复）"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("搬家后的要闻"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].find("已修复"), std::string::npos) << lines[3];
+    EXPECT_NE(err.str().find("37 built-in source(s) match nothing"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace

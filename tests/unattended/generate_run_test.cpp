@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "storage/source_repairs.h"
+#include "support/closed_port.h"
 #include "text/encoding.h"
 #include "unattended/exit_status.h"
 #include "unattended/generate_fixture.h"
@@ -16,6 +18,7 @@ namespace fs = std::filesystem;
 using testing::CannedResponse;
 using testing::PortalSource;
 using testing::ReadBytes;
+using testing::ReadFixture;
 
 class GenerateRunTest : public ::testing::Test, public testing::GenerateFixture {
 protected:
@@ -154,6 +157,49 @@ TEST_F(GenerateRunTest, ReadsTheHotListChoiceAndTheEncodingFromOurOwnSection) {
     EXPECT_NE(err.str().find("news… https://tophub.today/n/mproPpoq6O\n"), std::string::npos)
         << err.str();
     EXPECT_EQ(requestsFor("tophub.today"), 2);
+}
+
+// The unattended run reads a repaired built-in source as repaired (here: as a feed) and a
+// custom source with an empty pattern as a feed.
+TEST_F(GenerateRunTest, RepairedAndFeedSourcesGiveTheBriefing) {
+    const std::string portal = "https://" + std::string(PortalSource().host);
+    site.server.on(std::string(PortalSource().host), "/rss.xml",
+                   CannedResponse::Ok(ReadFixture(fs::path(DQ_FEED_FIXTURES) / "rss_cdata.xml")));
+    site.server.on(
+        std::string(PortalSource().host), "/feed.json",
+        CannedResponse::Ok(ReadFixture(fs::path(DQ_FEED_FIXTURES) / "json_feed_1_1.json")));
+    writePresets(MorningPresets());
+    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control,
+                               {portal + "/rss.xml", "", true, 1, 2}),
+              "");
+    ASSERT_EQ(run(), exit_status::kDone) << err.str();
+    EXPECT_NE(ReadBytes(wxPath()).find(
+                  Utf8ToAnsi("1.要闻一：新站上线\r\nhttps://news.example.cn/a/1.html\r\n"
+                             "2.Tom & Jerry 回归\r\n")),
+              std::string::npos);
+
+    auto presets = MorningPresets();
+    presets.push_back({"新闻选项卡", "3"});
+    presets.push_back({"信息源名称", "订阅"});
+    presets.push_back({"信息源网址", "https://www.chinanews.com.cn/feed.json"});
+    presets.push_back({"信息源正则", ""});
+    presets.erase(presets.begin() + 4);  // 新闻选项卡=0, replaced above
+    writePresets(presets);
+    ASSERT_EQ(run(), exit_status::kDone) << err.str();
+    EXPECT_NE(
+        ReadBytes(wxPath()).find(Utf8ToAnsi("1.JSON 第一条\r\nhttps://json.example.cn/1\r\n")),
+        std::string::npos);
+}
+
+// A repair whose site cannot be reached fails the news as a built-in source whose site is down.
+TEST_F(GenerateRunTest, AnUnreachableRepairFailsTheNews) {
+    writePresets(MorningPresets());
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testing::ClosedLoopbackPort());
+    ASSERT_EQ(SaveSourceRepair(directory.path(), PortalSource().control,
+                               {closed + "/", NewsPattern(1), true, 1, 2}),
+              "");
+    EXPECT_EQ(run(), exit_status::kNewsFailed) << err.str();
+    EXPECT_EQ(requestsFor(PortalSource().host), 0);
 }
 
 }  // namespace

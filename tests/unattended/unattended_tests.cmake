@@ -5,10 +5,11 @@ dq_add_test(unattended_tests
             ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/generate_post_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/check_run_test.cpp
-    LIBS dq_unattended dq_robots dq_content_quotes dq_test_fakes dq_test_server)
+    LIBS dq_unattended dq_robots dq_content_quotes dq_source_repairs dq_test_fakes dq_test_server)
 target_compile_definitions(unattended_tests PRIVATE
     DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
-    DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")
+    DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news"
+    DQ_FEED_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/feeds")
 
 # The same presets through the window's one-click and through the unattended run.
 find_package(Qt6 REQUIRED COMPONENTS Test)

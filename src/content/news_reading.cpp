@@ -1,0 +1,67 @@
+#include "content/news_reading.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "content/feed_reader.h"
+
+namespace dq {
+namespace {
+
+// A feed's items as headlines; a page that is no feed has none.
+class FeedItems : public FoundHeadlines {
+  public:
+    explicit FeedItems(std::optional<Feed> feed) : feed_(std::move(feed)) {}
+    bool isFeed() const { return feed_.has_value(); }
+    int count() const override { return feed_ ? static_cast<int>(feed_->itemCount) : 0; }
+    Text title(int k) const override { return item(k) ? item(k)->title : Text{}; }
+    Text link(int k) const override { return item(k) ? item(k)->link : Text{}; }
+
+  private:
+    const FeedItem* item(int k) const {
+        if (!feed_ || k < 1 || static_cast<std::size_t>(k) > feed_->items.size()) return nullptr;
+        return &feed_->items[static_cast<std::size_t>(k - 1)];
+    }
+
+    std::optional<Feed> feed_;
+};
+
+}  // namespace
+
+bool ReadsAsFeed(const NewsRequest& request) { return request.pattern.empty(); }
+
+bool ConvertsFromUtf8(const NewsRequest& request) {
+    return request.fromUtf8 && !ReadsAsFeed(request);
+}
+
+services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo) {
+    const bool convert = ConvertsFromUtf8(request);
+    return memo != nullptr ? memo->Fetch(request.address, convert)
+                           : FetchNewsPage(request.address, convert);
+}
+
+std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, services::GbkSubject page,
+                                              int wanted) {
+    if (!ReadsAsFeed(request))
+        return MatchPattern(request.pattern, std::move(page), request.groups);
+    const auto items = static_cast<std::size_t>(std::max(wanted, 0));
+    return std::make_unique<FeedItems>(ReadFeed(page.Gbk(), request.address, items));
+}
+
+NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, services::GbkSubject page,
+                            int count, const EventPump& pump) {
+    if (!ReadsAsFeed(request)) {
+        return FindNewsHeadlines(form, request.pattern, std::move(page), count, request.groups,
+                                 pump);
+    }
+    NewsHeadlines found;
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    const FeedItems items(ReadFeed(page.Gbk(), request.address, wanted));
+    found.compiled = true;
+    found.feed = items.isFeed();
+    found.matchCount = items.count();
+    if (found.matchCount > 0) found.lines = FormatHeadlines(form, items, count, Text{}, pump);
+    return found;
+}
+
+}  // namespace dq
