@@ -63,6 +63,7 @@ bool ReadRequest(ServerStream& stream, RecordedRequest& request) {
     request.raw = received;
     request.body = received.substr(bodyStart, length);
     request.secure = stream.secure();
+    request.tlsResumed = stream.resumed();
     return true;
 }
 
@@ -144,14 +145,18 @@ void TestServer::serveConnection(int socket) {
     {
         ServerStream stream(socket, tls_);
         RecordedRequest request;
-        if (ReadRequest(stream, request)) {
+        // A connection serves requests until an answer closes it or the client hangs up.
+        bool open = true;
+        while (open && ReadRequest(stream, request)) {
             const CannedResponse response = answerFor(request);
             const bool headOnly = request.method == "HEAD";
             {
                 std::lock_guard lock(mutex_);
                 requests_.push_back(std::move(request));
             }
-            deliver(stream, response, headOnly);
+            open = deliver(stream, response, headOnly) && response.keepConnection &&
+                   response.delivery == CannedResponse::Delivery::Complete;
+            request = RecordedRequest{};
         }
         // The socket leaves the list before the stream closes it, so the destructor never
         // shuts down a descriptor number that has been reused meanwhile.
@@ -163,35 +168,36 @@ void TestServer::serveConnection(int socket) {
     stopped_.notify_all();  // under the lock: the destructor cannot finish before it returns
 }
 
-void TestServer::deliver(ServerStream& stream, const CannedResponse& response, bool headOnly) {
+bool TestServer::deliver(ServerStream& stream, const CannedResponse& response, bool headOnly) {
     using Delivery = CannedResponse::Delivery;
     switch (response.delivery) {
         case Delivery::Complete:
-            stream.writeAll(SerializeResponse(response, headOnly));
-            return;
+            if (response.delay.count() > 0 && stoppedWithin(response.delay)) return false;
+            return stream.writeAll(SerializeResponse(response, headOnly));
         case Delivery::Raw:
             stream.writeAll(response.raw);
-            return;
+            return false;
         case Delivery::NeverAnswer:
             waitUntilStopped();
-            return;
+            return false;
         case Delivery::StallMidBody: {
             const std::string whole = SerializeResponse(response, false);
             stream.writeAll(std::string_view(whole).substr(0, whole.size() - response.body.size() / 2));
             waitUntilStopped();
-            return;
+            return false;
         }
         case Delivery::Trickle: {
             const std::string whole = SerializeResponse(response, headOnly);
             const std::size_t head = whole.size() - (headOnly ? 0 : response.body.size());
-            if (!stream.writeAll(std::string_view(whole).substr(0, head))) return;
+            if (!stream.writeAll(std::string_view(whole).substr(0, head))) return false;
             for (std::size_t i = head; i < whole.size(); ++i) {
-                if (stoppedWithin(response.trickleInterval)) return;
-                if (!stream.writeAll(std::string_view(whole).substr(i, 1))) return;
+                if (stoppedWithin(response.trickleInterval)) return false;
+                if (!stream.writeAll(std::string_view(whole).substr(i, 1))) return false;
             }
-            return;
+            return false;
         }
     }
+    return false;
 }
 
 CannedResponse TestServer::answerFor(const RecordedRequest& request) const {
