@@ -35,12 +35,14 @@ bool RebuildBriefing(Form& form, WorkbenchState& state, Messages& messages,
     step(BriefingStep::Weather);
     WeatherPreview(form, state, messages);
     // The quote step previews the news again; its page is made anew only when other bytes
-    // arrive.
+    // arrive, and no link goes to the short-link service a second time.
     NewsPageMemo newsPage;
+    ShortLinkRun shortLinks(pump);
     step(BriefingStep::News);
-    NewsPreview(form, state, messages, pump, &newsPage);
+    NewsPreview(form, state, messages, pump, &newsPage, &shortLinks);
     step(BriefingStep::Quote);
-    QuotePreview(form, state, messages, [&] { NewsPreview(form, state, messages, pump, &newsPage); });
+    QuotePreview(form, state, messages,
+                 [&] { NewsPreview(form, state, messages, pump, &newsPage, &shortLinks); });
     return true;
 }
 

@@ -48,12 +48,12 @@ Text NewsLinkBase(const Form& form) {
 }
 
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups, const EventPump& pump) {
-    return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, pump);
+                                int count, NewsGroups groups, ShortLinkRun* shortLinks) {
+    return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, shortLinks);
 }
 
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
-                                int count, NewsGroups groups, const EventPump& pump) {
+                                int count, NewsGroups groups, ShortLinkRun* shortLinks) {
     NewsHeadlines found;
     RegexService regex;
     found.compiled = regex.Create(pattern, std::move(page), false, true, true, true);
@@ -62,18 +62,24 @@ NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services:
     const bool linksOn = form.checked(controls::kLinksOn);
     const bool shortLinksOn = form.checked(controls::kShortLinksOn);
     const Text base = linksOn ? NewsLinkBase(form) : Text{};
-    ShortLinkRun shortLinks(pump);  // one per extraction
     // Every one of the count lines is made, also those beyond the last match: they read empty
     // groups and so carry only their number (and the bare base as link).
     count = std::min(count, kMaxHeadlines);
+    std::vector<Text> links;
+    for (int k = 1; k <= count && linksOn; ++k) {
+        const Text captured = groups.link > 0 ? regex.GroupText(k, groups.link) : Text{};
+        links.push_back(TidyLink(base + captured));
+    }
+    // The short links of the extraction are asked for together.
+    if (shortLinksOn && !links.empty()) {
+        ShortLinkRun ownRun;
+        links = ShortenLinks(form, links, shortLinks != nullptr ? *shortLinks : ownRun);
+    }
     for (int k = 1; k <= count; ++k) {
         Text item = std::to_string(k) + "." + StripDotSegments(regex.GroupText(k, groups.title));
         item += kCrLf;
         if (linksOn) {
-            const Text captured = groups.link > 0 ? regex.GroupText(k, groups.link) : Text{};
-            Text link = TidyLink(base + captured);
-            if (shortLinksOn) link = ShortenLink(form, link, shortLinks);
-            item += link;
+            item += links[static_cast<std::size_t>(k - 1)];
             item += kCrLf;
         }
         found.lines.push_back(std::move(item));
@@ -82,14 +88,14 @@ NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services:
 }
 
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 const Text& page, NewsGroups groups, const EventPump& pump) {
-    ExtractNews(form, state, messages, pattern, services::GbkSubject(page), groups, pump);
+                 const Text& page, NewsGroups groups, ShortLinkRun* shortLinks) {
+    ExtractNews(form, state, messages, pattern, services::GbkSubject(page), groups, shortLinks);
 }
 
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 services::GbkSubject page, NewsGroups groups, const EventPump& pump) {
+                 services::GbkSubject page, NewsGroups groups, ShortLinkRun* shortLinks) {
     const NewsHeadlines found =
-        FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups, pump);
+        FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups, shortLinks);
     if (!found.compiled) {
         messages.show(messages::PatternFailed(), MessageIcon::Error);
         return;

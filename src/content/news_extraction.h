@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "content/news_catalogue.h"
-#include "forms/event_pump.h"
 #include "forms/form.h"
 #include "forms/messages.h"
 #include "forms/workbench_state.h"
 #include "services/gbk_subject.h"
+#include "shortlink/short_link.h"
 #include "text/text.h"
 
 namespace dq {
@@ -17,12 +17,14 @@ namespace dq {
 // Matches pattern ("#引号" standing for a double quote) over page (GBK) and appends
 // state.newsCount headline lines to 编辑框_新闻, reading link and title from the given groups.
 // A pattern that does not compile or finds nothing is reported with the error icon. With short
-// links on, every link goes through the selected interface (pump runs meanwhile).
+// links on, the links go through the selected interface together, as part of shortLinks (its
+// pump runs meanwhile; null: a run of the extraction's own, without pump).
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 const Text& page, NewsGroups groups = {}, const EventPump& pump = {});
+                 const Text& page, NewsGroups groups = {}, ShortLinkRun* shortLinks = nullptr);
 // The same over a page decoded beforehand (see GbkSubject::FromUtf8).
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 services::GbkSubject page, NewsGroups groups = {}, const EventPump& pump = {});
+                 services::GbkSubject page, NewsGroups groups = {},
+                 ShortLinkRun* shortLinks = nullptr);
 
 // What a pattern finds on a page, before anything is written.
 struct NewsHeadlines {
@@ -34,9 +36,11 @@ struct NewsHeadlines {
 // Runs pattern as ExtractNews does and makes the first count items (none when the pattern does
 // not compile or finds nothing), with links as the form's link boxes and link base ask.
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups = {}, const EventPump& pump = {});
+                                int count, NewsGroups groups = {},
+                                ShortLinkRun* shortLinks = nullptr);
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
-                                int count, NewsGroups groups = {}, const EventPump& pump = {});
+                                int count, NewsGroups groups = {},
+                                ShortLinkRun* shortLinks = nullptr);
 
 // Removes every stretch from one "." to the next, both dots included, working from the left.
 Text StripDotSegments(const Text& title);

@@ -120,6 +120,11 @@ RecordedRequest TestServer::lastRequest() const {
     return requests_.empty() ? RecordedRequest{} : requests_.back();
 }
 
+int TestServer::mostAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostAtOnce_;
+}
+
 int TestServer::connectionCount() const {
     std::lock_guard lock(mutex_);
     return connections_;
@@ -153,9 +158,14 @@ void TestServer::serveConnection(int socket) {
             {
                 std::lock_guard lock(mutex_);
                 requests_.push_back(std::move(request));
+                mostAtOnce_ = std::max(mostAtOnce_, ++beingAnswered_);
             }
             open = deliver(stream, response, headOnly) && response.keepConnection &&
                    response.delivery == CannedResponse::Delivery::Complete;
+            {
+                std::lock_guard lock(mutex_);
+                --beingAnswered_;
+            }
             request = RecordedRequest{};
         }
         // The socket leaves the list before the stream closes it, so the destructor never

@@ -59,6 +59,8 @@ public:
     RecordedRequest lastRequest() const;
     // How many connections were accepted (including ones that sent no request).
     int connectionCount() const;
+    // The most requests that had arrived and were not yet answered at one moment.
+    int mostAtOnce() const;
 
 private:
     void acceptLoop();
@@ -84,6 +86,8 @@ private:
     std::vector<int> openSockets_;
     int activeWorkers_ = 0;  // detached connection threads still running
     int connections_ = 0;
+    int beingAnswered_ = 0;
+    int mostAtOnce_ = 0;
 };
 
 }  // namespace dq::testing
