@@ -4,5 +4,4 @@ dq_add_library(dq_content_news
             ${CMAKE_CURRENT_LIST_DIR}/news_extraction.cpp
             ${CMAKE_CURRENT_LIST_DIR}/news_preview.cpp
             ${CMAKE_CURRENT_LIST_DIR}/news_page.cpp
-    LIBS dq_web
-    PUBLIC_LIBS dq_shortlink dq_services dq_forms dq_text)
+    PUBLIC_LIBS dq_web dq_shortlink dq_services dq_forms dq_text)

@@ -14,8 +14,9 @@ services::GbkSubject MakeNewsPage(Text body, bool fromUtf8) {
 
 }  // namespace
 
-services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8) {
-    return MakeNewsPage(WebFetch(address), fromUtf8);
+services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8,
+                                  const std::function<void()>& pump) {
+    return MakeNewsPage(FetchAhead(address, pump).Take().value_or(Text()), fromUtf8);
 }
 
 services::GbkSubject NewsPageMemo::Fetch(const Text& address, bool fromUtf8) {

@@ -7,6 +7,7 @@
 // as it was made the first time instead of being converted and decoded once more.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "services/gbk_subject.h"
@@ -15,7 +16,9 @@
 
 namespace dq {
 
-services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8);
+// pump runs while the page is awaited.
+services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8,
+                                  const std::function<void()>& pump = {});
 
 class NewsPageMemo {
   public:

@@ -12,7 +12,7 @@ void NewsPreview(Form& form, WorkbenchState& state, Messages& messages, const Ev
     if (!source) return;  // nothing chosen on the current page: the box keeps its text
     form.setText(controls::kNewsBox, Text{});
     services::GbkSubject subject = memo != nullptr ? memo->Fetch(source->address, source->fromUtf8)
-                                                   : FetchNewsPage(source->address, source->fromUtf8);
+                                                   : FetchNewsPage(source->address, source->fromUtf8, pump);
     ShortLinkRun ownRun(pump);
     ExtractNews(form, state, messages, source->pattern, std::move(subject), source->groups,
                 shortLinks != nullptr ? shortLinks : &ownRun);
