@@ -13,50 +13,26 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "forked_child.h"
 
 namespace dq::bench {
 
 class DelayingProxy {
 public:
-    DelayingProxy(int targetPort, std::chrono::milliseconds delay) {
-        int toChild[2];
-        int toParent[2];
-        if (::pipe(toChild) != 0 || ::pipe(toParent) != 0) throw std::runtime_error("pipe failed");
-        child_ = ::fork();
-        if (child_ < 0) throw std::runtime_error("fork failed");
-        if (child_ == 0) {
-            ::close(toChild[1]);
-            ::close(toParent[0]);
-            Serve(targetPort, delay, toChild[0], toParent[1]);
-        }
-        ::close(toChild[0]);
-        ::close(toParent[1]);
-        keepAlive_ = toChild[1];
-        const bool told = ::read(toParent[0], &port_, sizeof port_) == sizeof port_;
-        ::close(toParent[0]);
-        if (!told) throw std::runtime_error("the proxy process did not start");
-    }
+    DelayingProxy(int targetPort, std::chrono::milliseconds delay)
+        : child_([=](int fromParent, int toParent) { Serve(targetPort, delay, fromParent, toParent); }) {}
 
-    ~DelayingProxy() {
-        ::close(keepAlive_);
-        ::waitpid(child_, nullptr, 0);
-    }
-
-    DelayingProxy(const DelayingProxy&) = delete;
-    DelayingProxy& operator=(const DelayingProxy&) = delete;
-
-    int port() const { return port_; }
+    int port() const { return child_.port(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -155,9 +131,7 @@ private:
         }
     }
 
-    pid_t child_ = -1;
-    int keepAlive_ = -1;
-    int port_ = 0;
+    ForkedChild child_;
 };
 
 }  // namespace dq::bench
