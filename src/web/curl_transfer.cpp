@@ -277,7 +277,7 @@ bool Begin(TransferSet::Running& running, CURLM* multi) {
         exchange.result.code = CURLE_COULDNT_RESOLVE_PROXY;
         return false;
     }
-    running.handle = CurlEasy(curl.easy_init());
+    running.handle = NewCurlEasy();
     if (!running.handle || multi == nullptr) {
         exchange.result.code = CURLE_FAILED_INIT;
         return false;
