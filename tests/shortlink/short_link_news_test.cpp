@@ -120,6 +120,12 @@ TEST_F(ShortLinksInNews, LinksGoOutTogetherSixAtATime) {
     EXPECT_EQ(hosting.site.server.mostAtOnce(), 6);
 }
 
+CannedResponse StalledAnswer() {
+    CannedResponse answer = CannedResponse::Ok("{\"shortUrl\":\"https://t.cn/stalled\"}", "application/json");
+    answer.delivery = CannedResponse::Delivery::StallMidBody;
+    return answer;
+}
+
 // A service that lets requests run into their time-out costs one time-out per preview: the
 // requests already under way end, none not yet sent is sent, and every link line from the one
 // that timed out on is what asking one link after another gives (empty), even where a later
@@ -164,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Accepts connections, never answers: the first six go out together; after their
         // time-out nobody else is asked.
         DeadServiceCase{"NeverAnswers", CannedResponse::Silence(), {}, 6, 0},
+        // Sends its headers and half its answer, then nothing: a time-out all the same.
+        DeadServiceCase{"StallsAfterItsHeaders", StalledAnswer(), {}, 6, 0},
         // Only the third never answers: the others are all answered before its time-out, but
         // from the third line on the lines are empty.
         DeadServiceCase{"ThirdNeverAnswers", CannedResponse::Ok(""), {3}, 12, 2},

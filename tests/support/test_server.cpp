@@ -44,14 +44,25 @@ int OpenListener(const std::string& host, int& port) {
 
 // Reads one request: the head up to the blank line, then Content-Length body bytes, answering
 // "Expect: 100-continue" in between. False when the peer closed before a whole head arrived.
-bool ReadRequest(ServerStream& stream, RecordedRequest& request) {
-    std::string received;
+// Reads up to the blank line after the request's header lines; received keeps what arrived,
+// the start of the body included.
+bool ReadRequestHead(ServerStream& stream, RecordedRequest& request, std::string& received,
+                     std::size_t& bodyStart) {
     std::size_t headEnd = std::string::npos;
     while ((headEnd = received.find(kHeadEnd)) == std::string::npos) {
         if (!stream.readSome(received)) return false;
     }
     request = ParseRequestHead(std::string_view(received).substr(0, headEnd));
-    const std::size_t bodyStart = headEnd + kHeadEnd.size();
+    bodyStart = headEnd + kHeadEnd.size();
+    request.raw = received;
+    request.secure = stream.secure();
+    request.tlsResumed = stream.resumed();
+    return true;
+}
+
+// Reads the body the head announced.
+void ReadRequestBody(ServerStream& stream, RecordedRequest& request, std::string& received,
+                     std::size_t bodyStart) {
     const std::size_t length = AnnouncedContentLength(request);
     const std::optional<std::string> expect = request.header("Expect");
     if (expect && expect->find("100-continue") != std::string::npos &&
@@ -62,9 +73,6 @@ bool ReadRequest(ServerStream& stream, RecordedRequest& request) {
     }
     request.raw = received;
     request.body = received.substr(bodyStart, length);
-    request.secure = stream.secure();
-    request.tlsResumed = stream.resumed();
-    return true;
 }
 
 std::string RouteKey(const std::string& host, const std::string& target) {
@@ -150,10 +158,14 @@ void TestServer::serveConnection(int socket) {
     {
         ServerStream stream(socket, tls_);
         RecordedRequest request;
+        std::string received;
+        std::size_t bodyStart = 0;
         // A connection serves requests until an answer closes it or the client hangs up.
         bool open = true;
-        while (open && ReadRequest(stream, request)) {
+        while (open && ReadRequestHead(stream, request, received, bodyStart)) {
             const CannedResponse response = answerFor(request);
+            if (response.delivery != CannedResponse::Delivery::NeverReadBody)
+                ReadRequestBody(stream, request, received, bodyStart);
             const bool headOnly = request.method == "HEAD";
             {
                 std::lock_guard lock(mutex_);
@@ -167,6 +179,7 @@ void TestServer::serveConnection(int socket) {
                 --beingAnswered_;
             }
             request = RecordedRequest{};
+            received.clear();
         }
         // The socket leaves the list before the stream closes it, so the destructor never
         // shuts down a descriptor number that has been reused meanwhile.
@@ -188,6 +201,7 @@ bool TestServer::deliver(ServerStream& stream, const CannedResponse& response, b
             stream.writeAll(response.raw);
             return false;
         case Delivery::NeverAnswer:
+        case Delivery::NeverReadBody:
             waitUntilStopped();
             return false;
         case Delivery::StallMidBody: {
