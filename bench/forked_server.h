@@ -7,14 +7,13 @@
 // Make it before the benchmark starts threads of its own: the child is a fork of the caller.
 #pragma once
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "forked_child.h"
 #include "support/test_server.h"
 
 namespace dq::bench {
@@ -23,39 +22,13 @@ class ForkedServer {
 public:
     using Routes = std::vector<std::pair<std::string, dq::testing::CannedResponse>>;
 
-    explicit ForkedServer(const Routes& routes) {
-        int toChild[2];
-        int toParent[2];
-        if (::pipe(toChild) != 0 || ::pipe(toParent) != 0) throw std::runtime_error("pipe failed");
-        child_ = ::fork();
-        if (child_ < 0) throw std::runtime_error("fork failed");
-        if (child_ == 0) {
-            ::close(toChild[1]);
-            ::close(toParent[0]);
-            Serve(routes, toChild[0], toParent[1]);
-        }
-        ::close(toChild[0]);
-        ::close(toParent[1]);
-        keepAlive_ = toChild[1];
-        int port = 0;
-        const bool told = ::read(toParent[0], &port, sizeof port) == sizeof port;
-        ::close(toParent[0]);
-        if (!told) throw std::runtime_error("the server process did not start");
-        port_ = port;
-    }
-
-    ~ForkedServer() {
-        ::close(keepAlive_);  // the child sees end of file and leaves
-        ::waitpid(child_, nullptr, 0);
-    }
-
-    ForkedServer(const ForkedServer&) = delete;
-    ForkedServer& operator=(const ForkedServer&) = delete;
+    explicit ForkedServer(const Routes& routes)
+        : child_([&routes](int fromParent, int toParent) { Serve(routes, fromParent, toParent); }) {}
 
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(port()) + path;
     }
-    int port() const { return port_; }
+    int port() const { return child_.port(); }
 
 private:
     [[noreturn]] static void Serve(const Routes& routes, int fromParent, int toParent) {
@@ -72,9 +45,7 @@ private:
         ::_exit(0);
     }
 
-    pid_t child_ = -1;
-    int keepAlive_ = -1;
-    int port_ = 0;
+    ForkedChild child_;
 };
 
 }  // namespace dq::bench

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/news_catalogue.h"
 #include "content/news_preview.h"
 #include "content/quotes.h"
 #include "content/weather.h"
@@ -32,15 +33,30 @@ bool RebuildBriefing(Form& form, WorkbenchState& state, Messages& messages,
     const auto step = [&](BriefingStep piece) {
         if (onStep) onStep(piece);
     };
+    // The fetches that wait for nothing are in flight together: the weather page, the range
+    // line's copy of it and the news page. The second news page waits for the first (its
+    // bytes are compared with the first's as they arrive) and goes out with the first
+    // preview's short links. Each piece is still made, and each message shown, in its order.
+    FetchesAhead ahead(pump);
+    if (WeatherPreviewFetches(form)) {
+        const Text weatherPage = WeatherPageAddress(CitySlug(form));
+        ahead.Start(weatherPage);
+        ahead.Start(weatherPage);
+    }
+    if (const std::optional<NewsRequest> source = ChosenNewsSource(form, state))
+        ahead.Start(source->address);
+    ahead.WaitForAll();
     step(BriefingStep::Weather);
-    WeatherPreview(form, state, messages);
+    WeatherPreview(form, state, messages, &ahead);
     // The quote step previews the news again; its page is made anew only when other bytes
-    // arrive.
-    NewsPageMemo newsPage;
+    // arrive, and no link goes to the short-link service a second time.
+    NewsPageMemo newsPage(&ahead);
+    ShortLinkRun shortLinks(pump);
     step(BriefingStep::News);
-    NewsPreview(form, state, messages, pump, &newsPage);
+    NewsPreview(form, state, messages, pump, &newsPage, &shortLinks);
     step(BriefingStep::Quote);
-    QuotePreview(form, state, messages, [&] { NewsPreview(form, state, messages, pump, &newsPage); });
+    QuotePreview(form, state, messages,
+                 [&] { NewsPreview(form, state, messages, pump, &newsPage, &shortLinks); });
     return true;
 }
 

@@ -6,5 +6,5 @@ dq_add_library(dq_content_news
             ${CMAKE_CURRENT_LIST_DIR}/news_preview.cpp
             ${CMAKE_CURRENT_LIST_DIR}/news_page.cpp
             ${CMAKE_CURRENT_LIST_DIR}/news_reading.cpp
-    LIBS dq_web dq_shortlink dq_feeds dq_source_repairs
-    PUBLIC_LIBS dq_services dq_forms dq_text)
+    LIBS dq_feeds dq_source_repairs
+    PUBLIC_LIBS dq_web dq_shortlink dq_services dq_forms dq_text)

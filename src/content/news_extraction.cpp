@@ -65,26 +65,30 @@ Text NewsLinkBase(const Form& form) {
 }
 
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups, const EventPump& pump) {
-    return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, pump);
+                                int count, NewsGroups groups, ShortLinkRun* shortLinks) {
+    return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, shortLinks);
 }
 
 std::vector<Text> FormatHeadlines(const Form& form, const FoundHeadlines& found, int count,
-                                  const Text& base, const EventPump& pump) {
-    std::vector<Text> lines;
+                                  const Text& base, ShortLinkRun* shortLinks) {
     const bool linksOn = form.checked(controls::kLinksOn);
     const bool shortLinksOn = form.checked(controls::kShortLinksOn);
-    ShortLinkRun shortLinks(pump);  // one per extraction
     // Every one of the count lines is made, also those beyond the last match: they read empty
     // groups and so carry only their number (and the bare base as link).
     count = std::min(count, kMaxHeadlines);
+    std::vector<Text> links;
+    for (int k = 1; k <= count && linksOn; ++k) links.push_back(TidyLink(base + found.link(k)));
+    // The short links of the extraction are asked for together.
+    if (shortLinksOn && !links.empty()) {
+        ShortLinkRun ownRun;
+        links = ShortenLinks(form, links, shortLinks != nullptr ? *shortLinks : ownRun);
+    }
+    std::vector<Text> lines;
     for (int k = 1; k <= count; ++k) {
         Text item = std::to_string(k) + "." + StripDotSegments(found.title(k));
         item += kCrLf;
         if (linksOn) {
-            Text link = TidyLink(base + found.link(k));
-            if (shortLinksOn) link = ShortenLink(form, link, shortLinks);
-            item += link;
+            item += links[static_cast<std::size_t>(k - 1)];
             item += kCrLf;
         }
         lines.push_back(std::move(item));
@@ -100,26 +104,27 @@ std::unique_ptr<FoundHeadlines> MatchPattern(const Text& pattern, services::GbkS
 }
 
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
-                                int count, NewsGroups groups, const EventPump& pump) {
+                                int count, NewsGroups groups, ShortLinkRun* shortLinks) {
     NewsHeadlines found;
     const std::unique_ptr<FoundHeadlines> matches = MatchPattern(pattern, std::move(page), groups);
     found.compiled = matches != nullptr;
     found.matchCount = matches ? matches->count() : 0;
     if (found.matchCount == 0) return found;
     const Text base = form.checked(controls::kLinksOn) ? NewsLinkBase(form) : Text{};
-    found.lines = FormatHeadlines(form, *matches, count, base, pump);
+    found.lines = FormatHeadlines(form, *matches, count, base, shortLinks);
     return found;
 }
 
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 const Text& page, NewsGroups groups, const EventPump& pump) {
-    ExtractNews(form, state, messages, pattern, services::GbkSubject(page), groups, pump);
+                 const Text& page, NewsGroups groups, ShortLinkRun* shortLinks) {
+    ExtractNews(form, state, messages, pattern, services::GbkSubject(page), groups, shortLinks);
 }
 
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 services::GbkSubject page, NewsGroups groups, const EventPump& pump) {
+                 services::GbkSubject page, NewsGroups groups, ShortLinkRun* shortLinks) {
     ShowHeadlines(form, messages,
-                  FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups, pump));
+                  FindNewsHeadlines(form, pattern, std::move(page), state.newsCount, groups,
+                                    shortLinks));
 }
 
 void ShowHeadlines(Form& form, Messages& messages, const NewsHeadlines& found) {

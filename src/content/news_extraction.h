@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "content/news_catalogue.h"
-#include "forms/event_pump.h"
 #include "forms/form.h"
 #include "forms/messages.h"
 #include "forms/workbench_state.h"
 #include "services/gbk_subject.h"
+#include "shortlink/short_link.h"
 #include "text/text.h"
 
 namespace dq {
@@ -18,12 +18,14 @@ namespace dq {
 // Matches pattern ("#引号" standing for a double quote) over page (GBK) and appends
 // state.newsCount headline lines to 编辑框_新闻, reading link and title from the given groups.
 // A pattern that does not compile or finds nothing is reported with the error icon. With short
-// links on, every link goes through the selected interface (pump runs meanwhile).
+// links on, the links go through the selected interface together, as part of shortLinks (its
+// pump runs meanwhile; null: a run of the extraction's own, without pump).
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 const Text& page, NewsGroups groups = {}, const EventPump& pump = {});
+                 const Text& page, NewsGroups groups = {}, ShortLinkRun* shortLinks = nullptr);
 // The same over a page decoded beforehand (see GbkSubject::FromUtf8).
 void ExtractNews(Form& form, const WorkbenchState& state, Messages& messages, const Text& pattern,
-                 services::GbkSubject page, NewsGroups groups = {}, const EventPump& pump = {});
+                 services::GbkSubject page, NewsGroups groups = {},
+                 ShortLinkRun* shortLinks = nullptr);
 
 // What a pattern (or a feed) finds on a page, before anything is written.
 struct NewsHeadlines {
@@ -46,10 +48,11 @@ class FoundHeadlines {
 
 // The one layout of headline items, whatever found them: count items (at most 100), k from 1,
 // each "k." + the title cleaned by StripDotSegments + CR LF, and with links on a line of
-// base + link, tidied, shortened with short links on. Items beyond the last headline carry
-// only their number (and the bare base as link).
+// base + link, tidied, shortened with short links on (the links of the items together, as part
+// of shortLinks; null: a run of the layout's own, without pump). Items beyond the last headline
+// carry only their number (and the bare base as link).
 std::vector<Text> FormatHeadlines(const Form& form, const FoundHeadlines& found, int count,
-                                  const Text& base, const EventPump& pump = {});
+                                  const Text& base, ShortLinkRun* shortLinks = nullptr);
 
 // pattern run over page as ExtractNews runs it, its matches read from groups; nothing when
 // the pattern does not compile.
@@ -63,9 +66,11 @@ void ShowHeadlines(Form& form, Messages& messages, const NewsHeadlines& found);
 // Runs pattern as ExtractNews does and makes the first count items (none when the pattern does
 // not compile or finds nothing), with links as the form's link boxes and link base ask.
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups = {}, const EventPump& pump = {});
+                                int count, NewsGroups groups = {},
+                                ShortLinkRun* shortLinks = nullptr);
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
-                                int count, NewsGroups groups = {}, const EventPump& pump = {});
+                                int count, NewsGroups groups = {},
+                                ShortLinkRun* shortLinks = nullptr);
 
 // Removes every stretch from one "." to the next, both dots included, working from the left.
 Text StripDotSegments(const Text& title);

@@ -14,17 +14,20 @@ services::GbkSubject MakeNewsPage(Text body, bool fromUtf8) {
 
 }  // namespace
 
-services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8) {
-    return MakeNewsPage(WebFetch(address), fromUtf8);
+services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8,
+                                  const std::function<void()>& pump) {
+    return MakeNewsPage(FetchAhead(address, pump).Take().value_or(Text()), fromUtf8);
 }
 
 services::GbkSubject NewsPageMemo::Fetch(const Text& address, bool fromUtf8) {
     const Text* kept = KeptBody(address, fromUtf8);
     if (kept == nullptr) {
         page_.reset();  // freed before the next page arrives
-        return Keep(address, fromUtf8, FetchNewsPage(address, fromUtf8));
+        Text body = ahead_ != nullptr ? ahead_->Fetch(address) : WebFetch(address);
+        return Keep(address, fromUtf8, MakeNewsPage(std::move(body), fromUtf8));
     }
-    std::optional<Text> body = WebFetchUnlessSame(address, *kept);
+    std::optional<Text> body =
+        ahead_ != nullptr ? ahead_->FetchUnlessSame(address, *kept) : WebFetchUnlessSame(address, *kept);
     if (!body) return *page_;
     page_.reset();
     return Keep(address, fromUtf8, MakeNewsPage(std::move(*body), fromUtf8));
@@ -40,7 +43,12 @@ const services::GbkSubject& NewsPageMemo::Keep(const Text& address, bool fromUtf
                                                services::GbkSubject page) {
     address_ = address;
     fromUtf8_ = fromUtf8;
-    return page_.emplace(std::move(page));
+    const services::GbkSubject& kept = page_.emplace(std::move(page));
+    if (ahead_ != nullptr && !secondStarted_) {
+        secondStarted_ = true;
+        ahead_->Start(address, KeptBody(address, fromUtf8));
+    }
+    return kept;
 }
 
 }  // namespace dq

@@ -34,10 +34,11 @@ bool ConvertsFromUtf8(const NewsRequest& request) {
     return request.fromUtf8 && !ReadsAsFeed(request);
 }
 
-services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo) {
+services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo,
+                                     const EventPump& pump) {
     const bool convert = ConvertsFromUtf8(request);
     return memo != nullptr ? memo->Fetch(request.address, convert)
-                           : FetchNewsPage(request.address, convert);
+                           : FetchNewsPage(request.address, convert, pump);
 }
 
 std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, services::GbkSubject page,
@@ -49,10 +50,10 @@ std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, servic
 }
 
 NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, services::GbkSubject page,
-                            int count, const EventPump& pump) {
+                            int count, ShortLinkRun* shortLinks) {
     if (!ReadsAsFeed(request)) {
         return FindNewsHeadlines(form, request.pattern, std::move(page), count, request.groups,
-                                 pump);
+                                 shortLinks);
     }
     NewsHeadlines found;
     const auto wanted = static_cast<std::size_t>(std::max(count, 0));
@@ -60,7 +61,7 @@ NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, servic
     found.compiled = true;
     found.feed = items.isFeed();
     found.matchCount = items.count();
-    if (found.matchCount > 0) found.lines = FormatHeadlines(form, items, count, Text{}, pump);
+    if (found.matchCount > 0) found.lines = FormatHeadlines(form, items, count, Text{}, shortLinks);
     return found;
 }
 

@@ -23,8 +23,9 @@ bool ConvertsFromUtf8(const NewsRequest& request);
 
 // The page of request as its reading needs it: a feed as fetched (it names its own character
 // set), a page for a pattern converted when the source sends UTF-8. With memo, as
-// NewsPageMemo::Fetch.
-services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo = nullptr);
+// NewsPageMemo::Fetch; without, pump runs while the page is awaited.
+services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo = nullptr,
+                                     const EventPump& pump = {});
 
 // What page holds, before any layout: the pattern's matches, or a feed's items with the
 // first wanted of them read out (none when the page is no feed). Nothing when the pattern
@@ -32,9 +33,10 @@ services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* m
 std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, services::GbkSubject page,
                                               int wanted);
 
-// FindHeadlines laid out as count headline items (see NewsHeadlines). A feed's links are
-// whole addresses, so no link base goes in front of them.
+// FindHeadlines laid out as count headline items (see NewsHeadlines), short links made as part
+// of shortLinks (see FormatHeadlines). A feed's links are whole addresses, so no link base goes
+// in front of them.
 NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, services::GbkSubject page,
-                            int count, const EventPump& pump = {});
+                            int count, ShortLinkRun* shortLinks = nullptr);
 
 }  // namespace dq

@@ -10,7 +10,7 @@ dq_add_library(dq_content_weather
             ${CMAKE_CURRENT_LIST_DIR}/weather_detail.cpp
             ${CMAKE_CURRENT_LIST_DIR}/weather_preview.cpp
             ${CMAKE_CURRENT_LIST_DIR}/weather_switch.cpp
-    LIBS dq_web dq_services
-    PUBLIC_LIBS dq_text dq_forms)
+    LIBS dq_services
+    PUBLIC_LIBS dq_web dq_text dq_forms)
 # The generated pinyin table is compiled in, so the program needs no dictionary at run time.
 target_include_directories(dq_content_weather PRIVATE ${PROJECT_SOURCE_DIR}/data/pinyin)

@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/messages.h"
 #include "forms/workbench_state.h"
+#include "web/fetch.h"
 #include "services/gbk_subject.h"
 #include "text/text.h"
 
@@ -32,13 +33,19 @@ Text WeatherSeparator();
 Text WeatherHeader(const Form& form, const WorkbenchState& state, Messages& messages);
 Text WeatherWeekLine(const WorkbenchState& state);
 Text WeatherAverageText(const WorkbenchState& state);
-Text WeatherRangeLine(const Form& form, const WorkbenchState& state);  // fetches the page again
+// Fetches the page again (with ahead, takes a fetch of it started ahead).
+Text WeatherRangeLine(const Form& form, const WorkbenchState& state, FetchesAhead* ahead = nullptr);
 Text WeatherDetailLine(const WorkbenchState& state, Messages& messages);
 // The same over the kept page as a subject made beforehand (see GbkSubject::FromConverted).
 Text WeatherDetailLine(services::GbkSubject page, Messages& messages);
 
-// 天气预览 clicked, Enter in 城镇, and one-click generation.
-void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages);
+// 天气预览 clicked, Enter in 城镇, and one-click generation. With ahead, the page and the range
+// line's copy of it are taken from fetches started ahead.
+void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages,
+                    FetchesAhead* ahead = nullptr);
+// Whether WeatherPreview fetches the page (the weather on, a city given); it then fetches it
+// twice, for the pieces and for the range line.
+bool WeatherPreviewFetches(const Form& form);
 
 // 单选框_天气关 clicked and the start-up step that turns the weather off.
 void WeatherOffStep(Form& form, const WorkbenchState& state, Messages& messages);

@@ -6,7 +6,10 @@
 
 namespace dq {
 
-Bytes FetchWeatherPageBytes(const Form& form) { return WebFetch(WeatherPageAddress(CitySlug(form))); }
+Bytes FetchWeatherPageBytes(const Form& form, FetchesAhead* ahead) {
+    const Text address = WeatherPageAddress(CitySlug(form));
+    return ahead != nullptr ? ahead->Fetch(address) : WebFetch(address);
+}
 
 Text FetchWeatherPage(const Form& form) { return Utf8ToAnsi(FetchWeatherPageBytes(form)); }
 

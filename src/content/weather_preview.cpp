@@ -13,7 +13,12 @@ using namespace dq::literals;
 
 }  // namespace
 
-void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages) {
+bool WeatherPreviewFetches(const Form& form) {
+    return form.checked(controls::kWeatherOn) && !form.text(controls::kCity).empty();
+}
+
+void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages, FetchesAhead* ahead) {
+    // The checks below are WeatherPreviewFetches, each with its own message.
     if (!form.checked(controls::kWeatherOn)) {
         if (form.checked(controls::kWeatherOff)) messages.show("Pemmik提示：先开启天气功能"_gbk);
         return;
@@ -24,7 +29,7 @@ void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages) {
     }
     // The page's UTF-8 is kept beside its GBK text for the detail pattern when decoding the
     // GBK text would give it back anyway, so it is matched on without that decoding.
-    Bytes page = FetchWeatherPageBytes(form);
+    Bytes page = FetchWeatherPageBytes(form, ahead);
     bool comesBack = false;
     std::vector<ConversionMark> marks;  // the subject's offset map, noted while converting
     state.weatherPage = services::GbkSubject::ConvertForSubject(page, comesBack, marks);
@@ -37,7 +42,7 @@ void WeatherPreview(Form& form, WorkbenchState& state, Messages& messages) {
     const Text header = WeatherHeader(form, state, messages);
     const Text week = WeatherWeekLine(state);
     const Text average = WeatherAverageText(state);
-    const Text range = WeatherRangeLine(form, state);
+    const Text range = WeatherRangeLine(form, state, ahead);
     const Text detail = WeatherDetailLine(
         services::GbkSubject::FromConverted(state.weatherPage, std::move(page), comesBack,
                                             std::move(marks)),

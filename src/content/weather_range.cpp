@@ -17,11 +17,11 @@ constexpr std::string_view kConditionStart = "<span><b>";
 
 }  // namespace
 
-Text WeatherRangeLine(const Form& form, const WorkbenchState& state) {
+Text WeatherRangeLine(const Form& form, const WorkbenchState& state, FetchesAhead* ahead) {
     const Text condition = TextBetween(state.weatherPage, kConditionStart, "</b");
     // "<span><b>晴</b>-5 ~ 6℃</span>": after the condition's closing tag up to the degree sign.
     // Only the span is converted from the fresh page's UTF-8, not the whole page.
-    const Text span = Utf8TextBetween(FetchWeatherPageBytes(form), kConditionStart, "</span>");
+    const Text span = Utf8TextBetween(FetchWeatherPageBytes(form, ahead), kConditionStart, "</span>");
     const Text range = TextBetween(span, "b>", Degrees());
 
     Text line = condition;

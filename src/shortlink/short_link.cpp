@@ -16,6 +16,8 @@ namespace {
 constexpr int kMethodColumn = 2;
 constexpr int kTemplateColumn = 5;
 constexpr int kAddressColumn = 6;
+// The requests of one extraction under way at once; they all go to the service's host.
+constexpr std::size_t kRequestsPerHost = 6;
 
 struct AnswerKey {
     std::string_view searchText;
@@ -29,6 +31,10 @@ constexpr std::array<AnswerKey, 6> kAnswerKeys = {{{"Parameter", false},
                                                   {"url_short", false},
                                                   {"url", false},
                                                   {"list", false}}};
+
+// Whether the service let a request run into its time-out: the rest of the extraction is then
+// not asked.
+bool ServiceFellSilent(const RequestReport& report) { return report.timedOut; }
 
 bool IsUnreserved(unsigned char byte) {
     return byte == '-' || byte == '.' || (byte >= '0' && byte <= '9') ||
@@ -65,27 +71,71 @@ Text ShortLinkFromResponse(const Text& answer) {
     return answer;
 }
 
-Text ShortenLink(const Form& form, const Text& link, ShortLinkRun& run) {
-    const int row = form.selectedRow(controls::kInterfaceList);
-    const Text method = form.cell(controls::kInterfaceList, row, kMethodColumn);
-    const Text parameters = text::ReplaceAll(form.cell(controls::kInterfaceList, row, kTemplateColumn),
-                                             "$Url$", PercentEncode(link), true);
-    const Text address = form.cell(controls::kInterfaceList, row, kAddressColumn);
+const Text* ShortLinkRun::known(const Row& row, const Text& link) const {
+    const auto found = made_.find({row, link});
+    return found != made_.end() ? &found->second : nullptr;
+}
 
-    RequestOptions options;
-    if (method == "POST") {
-        options.method = web::kPostMethod;
-        options.postText = parameters;
-    } else if (method != "GET") {
-        return link;
+void ShortLinkRun::remember(const Row& row, const Text& link, Text shortLink) {
+    made_.insert_or_assign({row, link}, std::move(shortLink));
+}
+
+std::vector<Text> ShortenLinks(const Form& form, const std::vector<Text>& links, ShortLinkRun& run) {
+    const int selected = form.selectedRow(controls::kInterfaceList);
+    const ShortLinkRun::Row row{form.cell(controls::kInterfaceList, selected, kMethodColumn),
+                                form.cell(controls::kInterfaceList, selected, kTemplateColumn),
+                                form.cell(controls::kInterfaceList, selected, kAddressColumn)};
+    const auto& [method, parameterTemplate, address] = row;
+    if (method != "POST" && method != "GET") return links;
+
+    // One request for every link the run does not know yet, in the order of first occurrence.
+    std::vector<RequestCall> calls;
+    std::map<Text, std::size_t> callOf;
+    for (const Text& link : links) {
+        if (run.known(row, link) != nullptr || callOf.contains(link)) continue;
+        callOf.emplace(link, calls.size());
+        const Text parameters = text::ReplaceAll(parameterTemplate, "$Url$", PercentEncode(link), true);
+        RequestCall& call = calls.emplace_back();
+        call.url = method == "GET" ? address + parameters : address;
+        if (method == "POST") {
+            call.options.method = web::kPostMethod;
+            call.options.postText = parameters;
+        }
+        call.options.pump = run.pump();
     }
-    if (run.serviceSilent()) return ShortLinkFromResponse(Text());
-    RequestReport report;
-    options.report = &report;
-    options.pump = run.pump();
-    const Text answer = WebRequest(method == "GET" ? address + parameters : address, options);
-    if (report.timedOut) run.markServiceSilent();
-    return ShortLinkFromResponse(answer);
+    std::vector<RequestReport> reports(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) calls[i].options.report = &reports[i];
+    TogetherSettings settings;
+    settings.maxInFlight = kRequestsPerHost;
+    settings.stopAfter = [&reports](std::size_t index) { return ServiceFellSilent(reports[index]); };
+    settings.pump = run.pump();
+    const std::vector<Text> answers = WebRequestsTogether(calls, settings);
+
+    // Each link's short link where its line stands, as one request after another gives them.
+    std::vector<Text> shortLinks;
+    shortLinks.reserve(links.size());
+    bool silent = false;
+    for (const Text& link : links) {
+        if (const Text* known = run.known(row, link)) {
+            shortLinks.push_back(*known);
+        } else if (silent) {
+            shortLinks.push_back(ShortLinkFromResponse(Text()));
+        } else {
+            const std::size_t call = callOf.at(link);
+            shortLinks.push_back(ShortLinkFromResponse(answers[call]));
+            silent = ServiceFellSilent(reports[call]);
+        }
+    }
+    for (const auto& [link, call] : callOf) {
+        const RequestReport& report = reports[call];
+        if (!report.headersOut.empty() && !ServiceFellSilent(report))
+            run.remember(row, link, ShortLinkFromResponse(answers[call]));
+    }
+    return shortLinks;
+}
+
+Text ShortenLink(const Form& form, const Text& link, ShortLinkRun& run) {
+    return ShortenLinks(form, {link}, run).front();
 }
 
 }  // namespace dq

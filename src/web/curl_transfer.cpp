@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/text_utils.h"
+#include "web/connection_cache.h"
 #include "web/curl_handle.h"
 #include "web/loopback_routes.h"
 #include "web/openssl_api.h"
@@ -151,7 +152,6 @@ int OnRequestStart(void* user, char*, char*, int, int) {
 // steady answer and notices a stall seconds late.
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
     auto& exchange = *static_cast<Exchange*>(user);
-    if (exchange.request.whileWaiting) exchange.request.whileWaiting();
     if (!exchange.lastMoved) return 0;
     const auto now = std::chrono::steady_clock::now();
     if (received + sent != exchange.moved) {
@@ -221,6 +221,11 @@ void SetCertificateCheck(const CurlApi& curl, CURL* handle, const TransferReques
     if (request.verifyPeer && !request.extraCaFile.empty()) {
         curl.easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, AddExtraCa);
         curl.easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &request.extraCaFile);
+        // A connection or session trusted through the extra file must not serve a request
+        // that does not trust it, and libcurl matches them without looking at the file.
+        curl.easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+        curl.easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        curl.easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     }
 }
 
@@ -291,46 +296,161 @@ std::string TransferErrorText(CURLcode code) {
     return curl != nullptr ? curl->easy_strerror(code) : "libcurl cannot be opened";
 }
 
-TransferResult PerformTransfer(const TransferRequest& request) {
-    CurlEasy handle = NewCurlEasy();
-    if (!handle) {
-        TransferResult failed;
-        failed.code = CURLE_FAILED_INIT;
-        return failed;
-    }
+// One transfer of a set: its request, its handle and what its callbacks fill.
+struct TransferSet::Running {
+    Running(TransferRequest transfer, OnDone done, const CurlApi& api)
+        : request(std::move(transfer)), onDone(std::move(done)), exchange{request, {}, nullptr, api} {}
+
+    TransferRequest request;
+    OnDone onDone;
+    Exchange exchange;
+    CurlList headers;
+    CurlList connectTo;
+    CurlEasy handle;
+    bool added = false;      // in the thread's multi handle
+    bool ended = false;      // libcurl's verdict is in exchange.result.code
+    bool delivered = false;  // onDone has been called
+};
+
+namespace {
+
+// Sets up the handle of a transfer and adds it to the thread's multi handle; false, with the
+// code of the failure in the result, when it cannot start.
+bool Begin(TransferSet::Running& running, CURLM* multi) {
     const CurlApi& curl = *Curl();
-    CURL* easy = handle.get();
-    Exchange exchange{request, {}, easy, curl};
+    const TransferRequest& request = running.request;
+    Exchange& exchange = running.exchange;
     if (!ProxyAllowed(request.proxy)) {
         exchange.result.code = CURLE_COULDNT_RESOLVE_PROXY;
-        return std::move(exchange.result);
+        return false;
     }
-    const CurlList headers = ToCurlList(HeaderEntries(request));
+    running.handle = NewCurlEasy();
+    if (!running.handle || multi == nullptr) {
+        exchange.result.code = CURLE_FAILED_INIT;
+        return false;
+    }
+    CURL* easy = running.handle.get();
+    exchange.handle = easy;
+    running.headers = ToCurlList(HeaderEntries(request));
     // Through a proxy the proxy makes the onward connection; routes would turn the request
     // into a tunnel to the route's target instead.
-    const CurlList connectTo =
+    running.connectTo =
         ToCurlList(request.proxy.empty() ? LoopbackConnectTo() : std::vector<std::string>{});
     SetConnection(curl, easy, request);
     SetCertificateCheck(curl, easy, request);
     SetLogin(curl, easy, request);
     SetMethod(curl, easy, request);
     SetCallbacks(curl, easy, exchange);
-    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-    curl.easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
-    // A failed transfer keeps whatever arrived before it failed.
-    exchange.result.code = curl.easy_perform(easy);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running.headers.get());
+    curl.easy_setopt(easy, CURLOPT_CONNECT_TO, running.connectTo.get());
+    curl.easy_setopt(easy, CURLOPT_SHARE, SharedSessions());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(&running));
+    if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
+        exchange.result.code = CURLE_FAILED_INIT;
+        return false;
+    }
+    running.added = true;
+    return true;
+}
+
+// Takes libcurl's verdicts on the transfers of the thread that have ended, whichever set
+// started them, out of the multi handle.
+void CollectEnded(CURLM* multi) {
+    const CurlApi& curl = *Curl();
+    int left = 0;
+    while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        char* owner = nullptr;
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        auto& running = *reinterpret_cast<TransferSet::Running*>(owner);
+        running.exchange.result.code = message->data.result;
+        running.ended = true;
+        curl.multi_remove_handle(multi, message->easy_handle);
+        running.added = false;
+    }
+}
+
+// A failed transfer keeps whatever arrived before it failed; a compared body that agreed to
+// its end is not stored again.
+TransferResult Finish(Exchange& exchange) {
+    const TransferRequest& request = exchange.request;
     if (exchange.stalled) exchange.result.code = CURLE_OPERATION_TIMEDOUT;
     if (exchange.endedWithHeaders) exchange.result.code = CURLE_OK;
     curl_off_t sent = 0;
-    curl.easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (exchange.handle != nullptr)
+        exchange.curl.easy_getinfo(exchange.handle, CURLINFO_SIZE_UPLOAD_T, &sent);
     exchange.result.requestSent =
         exchange.result.requestStarted &&
         (!request.body || static_cast<std::uint64_t>(sent) >= request.body->size());
     if (exchange.comparing) {
-        exchange.result.bodyAsExpected = exchange.agreed == request.expectedBody->size();
+        exchange.result.bodyAsExpected = exchange.agreed == exchange.request.expectedBody->size();
         if (!exchange.result.bodyAsExpected) StopComparing(exchange);
     }
     return std::move(exchange.result);
+}
+
+}  // namespace
+
+TransferSet::TransferSet(std::function<void()> whileWaiting) : whileWaiting_(std::move(whileWaiting)) {}
+
+TransferSet::~TransferSet() {
+    for (const std::unique_ptr<Running>& running : running_) {
+        if (running->added) Curl()->multi_remove_handle(ThreadTransfers(), running->handle.get());
+    }
+}
+
+void TransferSet::Start(TransferRequest request, OnDone onDone) {
+    // Without libcurl the transfer ends before it begins and no callback of it ever runs.
+    static const CurlApi kNoCurl;
+    const CurlApi* curl = Curl();
+    running_.push_back(std::make_unique<Running>(std::move(request), std::move(onDone),
+                                                 curl != nullptr ? *curl : kNoCurl));
+    Running& running = *running_.back();
+    if (curl == nullptr) {
+        running.exchange.result.code = CURLE_FAILED_INIT;
+        running.ended = true;
+    } else if (!Begin(running, ThreadTransfers())) {
+        running.ended = true;
+    }
+}
+
+bool TransferSet::DeliverEnded() {
+    // By index: an onDone may start more transfers, which land at the end.
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Running& running = *running_[i];
+        if (!running.ended || running.delivered) continue;
+        running.delivered = true;
+        TransferResult result = Finish(running.exchange);
+        running.handle.reset();
+        if (running.onDone) running.onDone(std::move(result));
+    }
+    return std::all_of(running_.begin(), running_.end(),
+                       [](const std::unique_ptr<Running>& running) { return running->delivered; });
+}
+
+void TransferSet::Run() {
+    CURLM* multi = ThreadTransfers();
+    const CurlApi* curl = Curl();
+    while (!DeliverEnded()) {
+        int stillRunning = 0;
+        curl->multi_perform(multi, &stillRunning);
+        CollectEnded(multi);
+        const bool ended = std::any_of(running_.begin(), running_.end(), [](const auto& running) {
+            return running->ended && !running->delivered;
+        });
+        if (ended) continue;
+        curl->multi_poll(multi, nullptr, 0, static_cast<int>(kLongestWait.count()), nullptr);
+        if (whileWaiting_) whileWaiting_();
+    }
+    running_.clear();
+}
+
+TransferResult PerformTransfer(const TransferRequest& request) {
+    TransferResult result;
+    TransferSet set(request.whileWaiting);
+    set.Start(request, [&result](TransferResult done) { result = std::move(done); });
+    set.Run();
+    return result;
 }
 
 }  // namespace dq::web

@@ -36,6 +36,7 @@ dq_add_library(dq_web
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fetch.cpp ${CMAKE_CURRENT_LIST_DIR}/fetch_request.cpp
             ${CMAKE_CURRENT_LIST_DIR}/curl_transfer.cpp ${CMAKE_CURRENT_LIST_DIR}/fetch_limits.cpp
             ${CMAKE_CURRENT_LIST_DIR}/curl_handle.cpp ${CMAKE_CURRENT_LIST_DIR}/loopback_routes.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/connection_cache.cpp
             ${CMAKE_CURRENT_LIST_DIR}/curl_api.cpp ${CMAKE_CURRENT_LIST_DIR}/openssl_api.cpp
             ${CMAKE_CURRENT_LIST_DIR}/dynamic_library.cpp
     PUBLIC_LIBS dq_text ${CMAKE_DL_LIBS})

@@ -1,5 +1,7 @@
 #include "web/fetch.h"
 
+#include <algorithm>
+
 #include "text/text_utils.h"
 #include "web/curl_transfer.h"
 #include "web/fetch_request.h"
@@ -57,12 +59,56 @@ Text WebFetch(const Text& url) {
 }
 
 std::optional<Text> WebFetchUnlessSame(const Text& url, const Text& previous) {
+    return FetchAhead(url, {}, &previous).Take();
+}
+
+FetchAhead::FetchAhead(const Text& url, std::function<void()> pump, const Text* previous)
+    : url_(url), previous_(previous), set_(std::make_unique<web::TransferSet>(std::move(pump))) {
     const FetchOptions options;
     web::TransferRequest transfer = TransferFor(web::BuildFetchRequest(url, options), options);
-    transfer.expectedBody = &previous;
-    web::TransferResult result = web::PerformTransfer(transfer);
-    if (result.bodyAsExpected) return std::nullopt;
-    return TextFromBytes(std::move(result.body));
+    transfer.expectedBody = previous;
+    set_->Start(std::move(transfer), [this](web::TransferResult result) {
+        result_ = std::make_unique<web::TransferResult>(std::move(result));
+    });
+}
+
+FetchAhead::~FetchAhead() = default;
+
+std::optional<Text> FetchAhead::Take() {
+    set_->Run();
+    if (result_ == nullptr) return Text();
+    if (result_->bodyAsExpected) return std::nullopt;
+    return TextFromBytes(std::move(result_->body));
+}
+
+void FetchAhead::Wait() { set_->Run(); }
+
+void FetchesAhead::Start(const Text& url, const Text* previous) {
+    started_.emplace_back(url, pump_, previous);
+}
+
+void FetchesAhead::WaitForAll() {
+    for (FetchAhead& fetch : started_) fetch.Wait();
+}
+
+Text FetchesAhead::Fetch(const Text& url) {
+    const auto ahead = std::find_if(started_.begin(), started_.end(), [&](const FetchAhead& fetch) {
+        return fetch.url() == url && fetch.previous() == nullptr;
+    });
+    if (ahead == started_.end()) return FetchAhead(url, pump_).Take().value_or(Text());
+    Text page = ahead->Take().value_or(Text());
+    started_.erase(ahead);
+    return page;
+}
+
+std::optional<Text> FetchesAhead::FetchUnlessSame(const Text& url, const Text& previous) {
+    const auto ahead = std::find_if(started_.begin(), started_.end(), [&](const FetchAhead& fetch) {
+        return fetch.url() == url && fetch.previous() == &previous;
+    });
+    if (ahead == started_.end()) return FetchAhead(url, pump_, &previous).Take();
+    std::optional<Text> page = ahead->Take();
+    started_.erase(ahead);
+    return page;
 }
 
 }  // namespace dq

@@ -16,9 +16,15 @@
 //   dq::Bytes body = dq::WebFetchBytes(url, options);
 //
 // A failure is never reported: it gives an empty body (and whatever the report could hold).
+//
+// Fetches that do not depend on each other can be in flight together: a FetchAhead starts
+// now and goes on while anything else on the thread waits for the network; FetchesAhead keeps
+// several by URL for the callers that take them later (one click's weather and news pages).
 #pragma once
 
 #include <functional>
+#include <list>
+#include <memory>
 #include <optional>
 
 #include "text/text.h"
@@ -64,5 +70,58 @@ Text WebFetch(const Text& url);
 // nullopt when the same bytes arrive again, which are then compared as they arrive instead of
 // being stored; otherwise the page, as WebFetch gives it. The request goes out either way.
 std::optional<Text> WebFetchUnlessSame(const Text& url, const Text& previous);
+
+namespace web {
+class TransferSet;
+struct TransferResult;
+}  // namespace web
+
+// A plain GET of url (as WebFetch makes it) started at construction. Dropped untaken, it is
+// given up.
+class FetchAhead {
+public:
+    // With previous, its bytes are compared as they arrive, as WebFetchUnlessSame does;
+    // previous must outlive the fetch. pump runs while Take waits.
+    explicit FetchAhead(const Text& url, std::function<void()> pump = {},
+                        const Text* previous = nullptr);
+    ~FetchAhead();
+    FetchAhead(const FetchAhead&) = delete;
+    FetchAhead& operator=(const FetchAhead&) = delete;
+
+    const Text& url() const { return url_; }
+    const Text* previous() const { return previous_; }
+    // Waits for the fetch to end; the page as WebFetch gives it, or nullopt when it arrived
+    // equal to previous. Once.
+    std::optional<Text> Take();
+    // Waits for the fetch to end, for a Take later.
+    void Wait();
+
+private:
+    Text url_;
+    const Text* previous_;
+    std::unique_ptr<web::TransferSet> set_;
+    std::unique_ptr<web::TransferResult> result_;
+};
+
+// Fetches started ahead, taken by URL in the order they were started; a URL with none left
+// is fetched when asked. pump runs whenever a fetch is waited for.
+class FetchesAhead {
+public:
+    explicit FetchesAhead(std::function<void()> pump = {}) : pump_(std::move(pump)) {}
+
+    void Start(const Text& url, const Text* previous = nullptr);
+    // Waits until every fetch started so far has ended (so that none waits undriven behind a
+    // message box the caller shows next).
+    void WaitForAll();
+    // WebFetch of url, from the first fetch of it started ahead when there is one.
+    Text Fetch(const Text& url);
+    // WebFetchUnlessSame of url and previous, from a fetch started ahead with that previous
+    // when there is one.
+    std::optional<Text> FetchUnlessSame(const Text& url, const Text& previous);
+
+private:
+    std::function<void()> pump_;
+    std::list<FetchAhead> started_;
+};
 
 }  // namespace dq

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -149,24 +150,31 @@ void ReadHeaderLines(const Text& block, RequestReport& report, const RequestOpti
     if (report.cookiesOut.ends_with("; ")) report.cookiesOut.resize(report.cookiesOut.size() - 2);
 }
 
-Text Run(const Text& url, const RequestOptions& options, RequestReport& report) {
+// The steps before anything goes out: the transfer to make, or nullopt once a step has failed
+// and written its message.
+std::optional<web::TransferRequest> Prepare(const Text& url, const RequestOptions& options,
+                                            RequestReport& report) {
     report.cookies = options.cookies;
     if (!HttpAvailable()) {
         report.message = NoHttpService();
-        return {};
+        return std::nullopt;
     }
     const std::optional<web::RequestUrl> split = web::SplitRequestUrl(url);
     if (!split) {
         report.message = BadUrl();
-        return {};
+        return std::nullopt;
     }
     const int method = web::ClampMethod(options.method);
     const Text block = web::BuildRequestBlock(options, method);
     if (!web::IsSendableBlock(block)) {
         report.message = BadHeaderBlock();
-        return {};
+        return std::nullopt;
     }
-    web::TransferResult result = web::PerformTransfer(TransferFor(*split, options, method, block));
+    return TransferFor(*split, options, method, block);
+}
+
+// The steps after the exchange: the out-values and the decoded body.
+Text Finish(web::TransferResult result, const RequestOptions& options, RequestReport& report) {
     report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
     if (!result.headersComplete) {
         report.message = TransferFailure(result);
@@ -189,12 +197,57 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
     return decoded;
 }
 
+RequestReport& ReportOf(const RequestOptions& options, RequestReport& scratch) {
+    return options.report != nullptr ? *options.report : scratch;
+}
+
 }  // namespace
 
 Text WebRequest(const Text& url, const RequestOptions& options) {
     RequestReport scratch;
-    RequestReport& report = options.report != nullptr ? *options.report : scratch;
-    return Run(url, options, report);
+    RequestReport& report = ReportOf(options, scratch);
+    const std::optional<web::TransferRequest> transfer = Prepare(url, options, report);
+    if (!transfer) return {};
+    return Finish(web::PerformTransfer(*transfer), options, report);
+}
+
+std::vector<Text> WebRequestsTogether(const std::vector<RequestCall>& calls,
+                                      const TogetherSettings& settings) {
+    std::vector<Text> results(calls.size());
+    std::vector<RequestReport> scratch(calls.size());
+    web::TransferSet set(settings.pump);
+    std::size_t next = 0;
+    std::size_t inFlight = 0;
+    bool stopped = false;
+    const auto ended = [&](std::size_t index) {
+        stopped = stopped || (settings.stopAfter && settings.stopAfter(index));
+    };
+    // Starts calls in order while there is room; a call that fails before it goes out ends at
+    // once.
+    std::function<void()> startMore = [&] {
+        while (!stopped && next < calls.size() && inFlight < settings.maxInFlight) {
+            const std::size_t index = next++;
+            const RequestCall& call = calls[index];
+            RequestReport& report = ReportOf(call.options, scratch[index]);
+            std::optional<web::TransferRequest> transfer = Prepare(call.url, call.options, report);
+            if (!transfer) {
+                ended(index);
+                continue;
+            }
+            ++inFlight;
+            set.Start(std::move(*transfer), [&, index](web::TransferResult result) {
+                --inFlight;
+                const RequestCall& done = calls[index];
+                results[index] = Finish(std::move(result), done.options,
+                                        ReportOf(done.options, scratch[index]));
+                ended(index);
+                startMore();
+            });
+        }
+    };
+    startMore();
+    set.Run();
+    return results;
 }
 
 }  // namespace dq

@@ -17,7 +17,9 @@
 // ("200 OK", "404 Not Found"), whatever the status.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "text/text.h"
 
@@ -67,5 +69,26 @@ struct RequestOptions {
 // block; else the bytes up to the first NUL, decoded to GBK when the page declares a character
 // set other than "gbk" or "gb2312" within its first 1,024 bytes.
 Text WebRequest(const Text& url, const RequestOptions& options = {});
+
+// One request of several made together.
+struct RequestCall {
+    Text url;
+    RequestOptions options;  // its report, when given, is filled as WebRequest fills it
+};
+
+struct TogetherSettings {
+    std::size_t maxInFlight = 6;  // calls under way at once
+    // Asked as each call ends (with its index): true, and calls not yet started are never
+    // started. May be empty.
+    std::function<bool(std::size_t)> stopAfter;
+    // Runs after every wait for the network (a window's event pump); may be empty.
+    std::function<void()> pump;
+};
+
+// The calls as WebRequest makes each, but in flight together over the kept connections,
+// started in order as room frees up. Results come back in the calls' order; a call never
+// started gives empty Text and leaves its report as it was.
+std::vector<Text> WebRequestsTogether(const std::vector<RequestCall>& calls,
+                                      const TogetherSettings& settings);
 
 }  // namespace dq

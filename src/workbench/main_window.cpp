@@ -25,6 +25,7 @@
 #include "sources/source_manager_window.h"
 #include "sources/source_repair_window.h"
 #include "storage/own_presets.h"
+#include "web/fetch.h"
 #include "ui_main_window.h"
 
 namespace dq {
@@ -125,7 +126,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Every handler that waits on the network holds a BusyState: busy cursor, input dropped.
 void MainWindow::weatherPreview() {
     BusyState busy;
-    WeatherPreview(form_, state_, dialogs_);
+    FetchesAhead pages(BusyState::Pump());  // fetched when asked, the window painting meanwhile
+    WeatherPreview(form_, state_, dialogs_, &pages);
 }
 
 void MainWindow::weatherOn() { WeatherOnStep(form_); }

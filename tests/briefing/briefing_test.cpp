@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "content/news_catalogue.h"
 #include "content/weather.h"
@@ -128,6 +129,28 @@ TEST_F(GenerateBriefingTest, AFeedSourceGivesTheNewsOfTheBriefing) {
               std::string::npos);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(requestsFor(PortalEntry().host), 2);
+}
+
+// Over a slow line the click does not wait for its pages one after another: the weather page,
+// the range line's copy of it and the news page are all being answered at once, and the pump
+// the window passes runs every 50 ms or so while they are awaited (some 20 times over the
+// 400 ms of the first three and the 400 ms of the second news page; 8 leaves room for a busy
+// machine). The briefing is the one the pages give one after another.
+TEST_F(GenerateBriefingTest, PagesAreFetchedTogetherWhileThePumpRuns) {
+    for (auto [host, path, page] : {std::tuple(std::string(kWeatherSiteHost), "/shijiazhuang/",
+                                               Fixture("shijiazhuang.html")),
+                                    std::tuple(std::string(PortalEntry().host), "/", NewsPage())}) {
+        CannedResponse slow = CannedResponse::Ok(page);
+        slow.delay = std::chrono::milliseconds(400);
+        site.server.on(host, path, slow);
+    }
+    int pumps = 0;
+    GenerateBriefing(form, state, messages, scratch.path().string(), [&pumps] { ++pumps; });
+    EXPECT_EQ(ReadFile(scratch.file()), Fixture("golden_wx.txt"));
+    EXPECT_EQ(site.server.mostAtOnce(), 3);
+    EXPECT_EQ(requestsFor(kWeatherSiteHost), 2);
+    EXPECT_EQ(requestsFor(PortalEntry().host), 2);
+    EXPECT_GE(pumps, 8);
 }
 
 TEST_F(GenerateBriefingTest, StopsBeforeRebuildingWhenABoxCheckFails) {

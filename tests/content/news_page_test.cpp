@@ -7,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/test_server.h"
 #include "text/encoding.h"
+#include "web/fetch.h"
 
 namespace dq {
 namespace {
@@ -68,6 +69,27 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase{"Utf8PageGbkCannotHold", true, "<li>天气😀晴</li>", "<li>天气😀晴</li>", false,
                  false}),
     testing::CaseName<MemoCase>);
+
+// In a click the memo takes the first page from a fetch started ahead and starts the second
+// fetch as soon as the first page is kept, so that it goes on while anything else on the
+// thread waits for the network (the first preview's short links); the same bytes arriving are
+// still compared, not stored, and the first page is matched again.
+TEST(NewsPageMemoAhead, SecondFetchGoesOutWhileOthersWait) {
+    TestServer server;
+    server.on("/a", CannedResponse::Ok(kLongPage));
+    server.on("/other", CannedResponse::Ok("other"));
+    FetchesAhead ahead;
+    ahead.Start(server.url("/a"));
+    NewsPageMemo memo(&ahead);
+    const services::GbkSubject first = memo.Fetch(server.url("/a"), true);
+    // Something else on the thread waits for the network: the second page's request goes out.
+    EXPECT_EQ(WebFetch(server.url("/other")), "other");
+    EXPECT_EQ(server.requests().size(), 3u);
+    const services::GbkSubject second = memo.Fetch(server.url("/a"), true);
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(&second.Gbk(), &first.Gbk());
+    EXPECT_EQ(first.Gbk(), Utf8ToAnsi(kLongPage));
+}
 
 }  // namespace
 }  // namespace dq

@@ -1,8 +1,9 @@
 // Short links inside the news extraction: every link of a preview through the selected
-// interface, one time-out per preview against a service that never answers, and one-click
-// generation writing the short links into wx.txt.
+// interface, six at a time, one time-out per preview against a service that never answers,
+// and one-click generation writing the short links into wx.txt, each link sent once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -98,45 +99,84 @@ TEST_F(ShortLinksInNews, EveryLinkOfThePreviewIsShortened) {
     EXPECT_EQ(linkLines(), expected);
 }
 
+// The links of one extraction go to the service together, six at a time: with every answer
+// held back half a second, six requests wait at once, never more, and each short link still
+// lands on its own headline.
+TEST_F(ShortLinksInNews, LinksGoOutTogetherSixAtATime) {
+    hosting.site.server.on(std::string(PortalEntry().host), "/", CannedResponse::Ok(TwelveHeadlines()));
+    std::vector<Text> expected;
+    for (int i = 1; i <= 12; ++i) {
+        CannedResponse slow = CannedResponse::Ok(
+            "{\"shorturl\":\"https://t.cn/" + std::to_string(i) + "\"}", "application/json");
+        slow.delay = std::chrono::milliseconds(500);
+        hosting.site.server.on("dwz.example",
+                               TargetFor("https://www.example.cn/gn/" + std::to_string(i) + ".shtml"), slow);
+        expected.push_back("https://t.cn/" + std::to_string(i));
+    }
+    state.newsCount = 12;
+    NewsPreview(form, state, messages);
+    EXPECT_EQ(linkLines(), expected);
+    EXPECT_EQ(serviceRequests(), 12);
+    EXPECT_EQ(hosting.site.server.mostAtOnce(), 6);
+}
+
 CannedResponse StalledAnswer() {
     CannedResponse answer = CannedResponse::Ok("{\"shortUrl\":\"https://t.cn/stalled\"}", "application/json");
     answer.delivery = CannedResponse::Delivery::StallMidBody;
     return answer;
 }
 
+// A service that lets requests run into their time-out costs one time-out per preview: the
+// requests already under way end, none not yet sent is sent, and every link line from the one
+// that timed out on is what asking one link after another gives (empty), even where a later
+// request was answered meanwhile.
 struct DeadServiceCase {
     const char* name;
-    CannedResponse answer;
+    CannedResponse answer;      // for every link but the silent ones
+    std::vector<int> silent;    // the links whose requests are never answered
     int expectedRequests;
+    int shortLinksKept;         // the first lines that keep their short links
 };
 
 class DeadService : public ShortLinksInNews,
                     public ::testing::WithParamInterface<DeadServiceCase> {};
 
-TEST_P(DeadService, SilenceCostsOneRequestPerPreview) {
+TEST_P(DeadService, SilenceCostsOneTimeOutPerPreview) {
+    const DeadServiceCase& c = GetParam();
     web::FetchLimits limits = web::CurrentFetchLimits();
     limits.requestTimeout = std::chrono::seconds(1);
     web::testing::ScopedFetchLimits scoped(limits);
     hosting.site.server.on(std::string(PortalEntry().host), "/", CannedResponse::Ok(TwelveHeadlines()));
-    for (int i = 1; i <= 12; ++i)
+    std::vector<Text> expected(12);
+    for (int i = 1; i <= 12; ++i) {
+        const bool silent = std::find(c.silent.begin(), c.silent.end(), i) != c.silent.end();
+        CannedResponse answer = c.answer;
+        if (answer.delivery == CannedResponse::Delivery::Complete)
+            answer.body = "{\"shorturl\":\"https://t.cn/" + std::to_string(i) + "\"}";
         hosting.site.server.on("dwz.example",
                                TargetFor("https://www.example.cn/gn/" + std::to_string(i) + ".shtml"),
-                               GetParam().answer);
+                               silent ? CannedResponse::Silence() : answer);
+        if (i <= c.shortLinksKept) expected[i - 1] = "https://t.cn/" + std::to_string(i);
+    }
     state.newsCount = 12;
     NewsPreview(form, state, messages);
-    EXPECT_EQ(serviceRequests(), GetParam().expectedRequests);
-    EXPECT_EQ(linkLines(), std::vector<Text>(12, Text()));
+    EXPECT_EQ(serviceRequests(), c.expectedRequests);
+    EXPECT_EQ(linkLines(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ShortLink, DeadService,
     ::testing::Values(
-        // Accepts the connection, never answers: after the first time-out nobody is asked.
-        DeadServiceCase{"NeverAnswers", CannedResponse::Silence(), 1},
+        // Accepts connections, never answers: the first six go out together; after their
+        // time-out nobody else is asked.
+        DeadServiceCase{"NeverAnswers", CannedResponse::Silence(), {}, 6, 0},
         // Sends its headers and half its answer, then nothing: a time-out all the same.
-        DeadServiceCase{"StallsAfterItsHeaders", StalledAnswer(), 1},
+        DeadServiceCase{"StallsAfterItsHeaders", StalledAnswer(), {}, 6, 0},
+        // Only the third never answers: the others are all answered before its time-out, but
+        // from the third line on the lines are empty.
+        DeadServiceCase{"ThirdNeverAnswers", CannedResponse::Ok(""), {3}, 12, 2},
         // Closes at once without an answer: fails fast, so every link is tried.
-        DeadServiceCase{"HangsUpAtOnce", CannedResponse::Verbatim(""), 12}),
+        DeadServiceCase{"HangsUpAtOnce", CannedResponse::Verbatim(""), {}, 12, 0}),
     testing::CaseName<DeadServiceCase>);
 
 TEST_F(ShortLinksInNews, OneClickWritesTheShortLinksIntoWxTxt) {
@@ -162,7 +202,9 @@ TEST_F(ShortLinksInNews, OneClickWritesTheShortLinksIntoWxTxt) {
     GenerateBriefing(form, state, messages, directory.string());
     EXPECT_EQ(ReadFile(directory / "wx.txt"), testing::ShortLinkFixture("golden_wx_short.txt"));
     EXPECT_EQ(messages.successWindows, 1);
-    EXPECT_EQ(serviceRequests(), 10);  // five links, previewed twice
+    // Five links, previewed twice: the quote step's preview takes the short links the first
+    // one got instead of asking the service again.
+    EXPECT_EQ(serviceRequests(), 5);
     fs::remove_all(directory);
 }
 

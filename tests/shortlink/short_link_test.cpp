@@ -140,5 +140,69 @@ TEST(ShortLink, NoSelectionLeavesTheLink) {
     EXPECT_TRUE(hosting.site.server.requests().empty());
 }
 
+// A run sends a link through a row once: asked again for the same link bytes through the same
+// row, it gives the short link the first answer held. Another row, another link, or a first
+// request that got no answer is asked anew.
+struct ReuseCase {
+    const char* name;
+    int secondRow;             // the row selected for the second extraction
+    const char* secondLink;
+    bool firstHangsUp;         // the service closes the first request without an answer
+    int expectedRequests;
+    const char* expectedSecond;
+};
+
+class ReuseInARun : public ::testing::TestWithParam<ReuseCase> {};
+
+TEST_P(ReuseInARun, ALinkIsSentThroughARowOnce) {
+    const ReuseCase& c = GetParam();
+    CodeHostingSite hosting;
+    // Each request mints a new code, as some services do.
+    int minted = 0;
+    const auto mint = [&](const std::string& target) {
+        hosting.answer(target, "{\"shortUrl\":\"https://t.cn/" + std::to_string(++minted) + "\"}");
+    };
+    if (c.firstHangsUp)
+        hosting.site.server.on("dwz.example", "/api?url=%2F%61", testing::CannedResponse::Verbatim(""));
+    else
+        mint("/api?url=%2F%61");
+    FakeForm form;
+    form.addRow(controls::kInterfaceList, {"1", "x", "GET", "", "", "url=$Url$", "https://dwz.example/api?"});
+    form.addRow(controls::kInterfaceList, {"2", "y", "GET", "", "", "u=$Url$", "https://dwz.example/api?"});
+    form.setSelectedRow(controls::kInterfaceList, 0);
+    ShortLinkRun run;
+    ShortenLinks(form, {"/a"}, run);
+    // The second answer, should the second extraction ask.
+    if (c.firstHangsUp) mint("/api?url=%2F%61");
+    mint("/api?u=%2F%61");
+    mint("/api?url=%2F%62");
+    form.setSelectedRow(controls::kInterfaceList, c.secondRow);
+    EXPECT_EQ(ShortenLinks(form, {c.secondLink}, run), std::vector<Text>{c.expectedSecond});
+    EXPECT_EQ(hosting.site.server.requests().size(), static_cast<std::size_t>(c.expectedRequests));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortLink, ReuseInARun,
+    ::testing::Values(ReuseCase{"SameLinkSameRow", 0, "/a", false, 1, "https://t.cn/1"},
+                      ReuseCase{"OtherRow", 1, "/a", false, 2, "https://t.cn/2"},
+                      ReuseCase{"OtherLink", 0, "/b", false, 2, "https://t.cn/3"},
+                      ReuseCase{"FirstGotNoAnswer", 0, "/a", true, 2, "https://t.cn/1"}),
+    testing::CaseName<ReuseCase>);
+
+// The same link on several lines of one extraction (lines beyond the last match carry the bare
+// link base) is sent once, and every line gets its short link.
+TEST(ShortLink, RepeatedLinkOfAnExtractionIsSentOnce) {
+    CodeHostingSite hosting;
+    hosting.answer("/api?url=%2F%61", "{\"shortUrl\":\"https://t.cn/A\"}");
+    hosting.answer("/api?url=%2F%62", "{\"shortUrl\":\"https://t.cn/B\"}");
+    FakeForm form;
+    form.addRow(controls::kInterfaceList, {"1", "x", "GET", "", "", "url=$Url$", "https://dwz.example/api?"});
+    form.setSelectedRow(controls::kInterfaceList, 0);
+    ShortLinkRun run;
+    EXPECT_EQ(ShortenLinks(form, {"/a", "/b", "/a", "/a"}, run),
+              (std::vector<Text>{"https://t.cn/A", "https://t.cn/B", "https://t.cn/A", "https://t.cn/A"}));
+    EXPECT_EQ(hosting.site.server.requests().size(), 2u);
+}
+
 }  // namespace
 }  // namespace dq

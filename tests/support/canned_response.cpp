@@ -60,6 +60,11 @@ CannedResponse CannedResponse::Trickle(std::string body, std::chrono::millisecon
     return response;
 }
 
+CannedResponse CannedResponse::KeptOpen(CannedResponse response) {
+    response.keepConnection = true;
+    return response;
+}
+
 CannedResponse CannedResponse::Silence() {
     CannedResponse response;
     response.delivery = Delivery::NeverAnswer;
@@ -71,7 +76,8 @@ std::string SerializeResponse(const CannedResponse& response, bool headOnly) {
     for (const std::string& line : response.headers) bytes += line + "\r\n";
     if (!HasHeader(response.headers, "Content-Length"))
         bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
-    if (!HasHeader(response.headers, "Connection")) bytes += "Connection: close\r\n";
+    if (!response.keepConnection && !HasHeader(response.headers, "Connection"))
+        bytes += "Connection: close\r\n";
     bytes += "\r\n";
     if (!headOnly) bytes += response.body;
     return bytes;

@@ -21,13 +21,18 @@ struct CannedResponse {
 
     int status = 200;
     std::string reason = "OK";
-    // Header lines without CR LF, sent in this order. "Content-Length" (the body's size) and
-    // "Connection: close" are added unless a line of that name is already here.
+    // Header lines without CR LF, sent in this order. "Content-Length" (the body's size) and,
+    // unless keepConnection, "Connection: close" are added unless a line of that name is
+    // already here.
     std::vector<std::string> headers;
     std::string body;  // any bytes, NUL included; not sent for a HEAD request
     Delivery delivery = Delivery::Complete;
     std::string raw;   // the whole answer for Delivery::Raw
     std::chrono::milliseconds trickleInterval{0};  // the pause before each body byte (Trickle)
+    std::chrono::milliseconds delay{0};  // the pause before a Complete answer goes out
+    // A Complete answer leaves the connection open, and the server reads the next request on
+    // it, as a server that keeps connections does.
+    bool keepConnection = false;
 
     // 200 OK with a body and, when given, a Content-Type line.
     static CannedResponse Ok(std::string body, std::string contentType = "text/html");
@@ -39,6 +44,8 @@ struct CannedResponse {
     static CannedResponse Silence();
     // 200 OK whose body arrives one byte per interval: slow, but never stalled for longer.
     static CannedResponse Trickle(std::string body, std::chrono::milliseconds interval);
+    // This answer on a connection that stays open for further requests.
+    static CannedResponse KeptOpen(CannedResponse response);
 };
 
 // The bytes of a Complete or StallMidBody answer; headOnly leaves out the body (HEAD).

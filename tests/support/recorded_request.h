@@ -16,6 +16,7 @@ struct RecordedRequest {
     std::vector<std::string> headerLines;  // in arrival order, without CR LF
     std::string body;                      // the Content-Length bytes after the head
     bool secure = false;                   // arrived over TLS
+    bool tlsResumed = false;               // its TLS session was resumed, not made afresh
 
     // The value (after the colon, spaces around it removed) of the first header line with this
     // name, compared ignoring ASCII case; nullopt when there is none.

@@ -21,6 +21,8 @@ public:
     // False when the TLS handshake failed; such a stream reads and writes nothing.
     bool ready() const { return ready_; }
     bool secure() const { return ssl_ != nullptr; }
+    // The TLS handshake resumed a session the client kept from an earlier connection.
+    bool resumed() const { return ssl_ != nullptr && SSL_session_reused(ssl_) == 1; }
 
     // Appends what arrives (at most one read's worth) to into; false at end of stream or error.
     bool readSome(std::string& into);

@@ -56,6 +56,7 @@ bool ReadRequestHead(ServerStream& stream, RecordedRequest& request, std::string
     bodyStart = headEnd + kHeadEnd.size();
     request.raw = received;
     request.secure = stream.secure();
+    request.tlsResumed = stream.resumed();
     return true;
 }
 
@@ -127,6 +128,11 @@ RecordedRequest TestServer::lastRequest() const {
     return requests_.empty() ? RecordedRequest{} : requests_.back();
 }
 
+int TestServer::mostAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostAtOnce_;
+}
+
 int TestServer::connectionCount() const {
     std::lock_guard lock(mutex_);
     return connections_;
@@ -154,7 +160,9 @@ void TestServer::serveConnection(int socket) {
         RecordedRequest request;
         std::string received;
         std::size_t bodyStart = 0;
-        if (ReadRequestHead(stream, request, received, bodyStart)) {
+        // A connection serves requests until an answer closes it or the client hangs up.
+        bool open = true;
+        while (open && ReadRequestHead(stream, request, received, bodyStart)) {
             const CannedResponse response = answerFor(request);
             if (response.delivery != CannedResponse::Delivery::NeverReadBody)
                 ReadRequestBody(stream, request, received, bodyStart);
@@ -162,8 +170,16 @@ void TestServer::serveConnection(int socket) {
             {
                 std::lock_guard lock(mutex_);
                 requests_.push_back(std::move(request));
+                mostAtOnce_ = std::max(mostAtOnce_, ++beingAnswered_);
             }
-            deliver(stream, response, headOnly);
+            open = deliver(stream, response, headOnly) && response.keepConnection &&
+                   response.delivery == CannedResponse::Delivery::Complete;
+            {
+                std::lock_guard lock(mutex_);
+                --beingAnswered_;
+            }
+            request = RecordedRequest{};
+            received.clear();
         }
         // The socket leaves the list before the stream closes it, so the destructor never
         // shuts down a descriptor number that has been reused meanwhile.
@@ -175,36 +191,37 @@ void TestServer::serveConnection(int socket) {
     stopped_.notify_all();  // under the lock: the destructor cannot finish before it returns
 }
 
-void TestServer::deliver(ServerStream& stream, const CannedResponse& response, bool headOnly) {
+bool TestServer::deliver(ServerStream& stream, const CannedResponse& response, bool headOnly) {
     using Delivery = CannedResponse::Delivery;
     switch (response.delivery) {
         case Delivery::Complete:
-            stream.writeAll(SerializeResponse(response, headOnly));
-            return;
+            if (response.delay.count() > 0 && stoppedWithin(response.delay)) return false;
+            return stream.writeAll(SerializeResponse(response, headOnly));
         case Delivery::Raw:
             stream.writeAll(response.raw);
-            return;
+            return false;
         case Delivery::NeverAnswer:
         case Delivery::NeverReadBody:
             waitUntilStopped();
-            return;
+            return false;
         case Delivery::StallMidBody: {
             const std::string whole = SerializeResponse(response, false);
             stream.writeAll(std::string_view(whole).substr(0, whole.size() - response.body.size() / 2));
             waitUntilStopped();
-            return;
+            return false;
         }
         case Delivery::Trickle: {
             const std::string whole = SerializeResponse(response, headOnly);
             const std::size_t head = whole.size() - (headOnly ? 0 : response.body.size());
-            if (!stream.writeAll(std::string_view(whole).substr(0, head))) return;
+            if (!stream.writeAll(std::string_view(whole).substr(0, head))) return false;
             for (std::size_t i = head; i < whole.size(); ++i) {
-                if (stoppedWithin(response.trickleInterval)) return;
-                if (!stream.writeAll(std::string_view(whole).substr(i, 1))) return;
+                if (stoppedWithin(response.trickleInterval)) return false;
+                if (!stream.writeAll(std::string_view(whole).substr(i, 1))) return false;
             }
-            return;
+            return false;
         }
     }
+    return false;
 }
 
 CannedResponse TestServer::answerFor(const RecordedRequest& request) const {

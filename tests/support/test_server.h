@@ -8,7 +8,8 @@
 //
 // One port serves both schemes: a connection that opens with a TLS handshake gets TLS with a
 // self-signed "localhost" certificate made at test time; any other is plain HTTP. Each
-// connection is one request and one answer ("Connection: close"); a request body is read by
+// connection is one request and one answer ("Connection: close"), unless the answer keeps it
+// open for the next (CannedResponse::KeptOpen); a request body is read by
 // its Content-Length, and "Expect: 100-continue" is answered. Routes are matched by Host (when
 // given) and then by the full target ("/a?b=1"), then by the path alone ("/a"); an unmatched
 // request gets 404. Canned answers can be complete, stall before answering, stop mid-body or
@@ -58,11 +59,14 @@ public:
     RecordedRequest lastRequest() const;
     // How many connections were accepted (including ones that sent no request).
     int connectionCount() const;
+    // The most requests that had arrived and were not yet answered at one moment.
+    int mostAtOnce() const;
 
 private:
     void acceptLoop();
     void serveConnection(int socket);
-    void deliver(ServerStream& stream, const CannedResponse& response, bool headOnly);
+    // Sends the answer; whether it was sent whole (a kept connection may then go on).
+    bool deliver(ServerStream& stream, const CannedResponse& response, bool headOnly);
     CannedResponse answerFor(const RecordedRequest& request) const;
     void waitUntilStopped();
     // Waits for interval or until the server stops; true when it stopped.
@@ -82,6 +86,8 @@ private:
     std::vector<int> openSockets_;
     int activeWorkers_ = 0;  // detached connection threads still running
     int connections_ = 0;
+    int beingAnswered_ = 0;
+    int mostAtOnce_ = 0;
 };
 
 }  // namespace dq::testing

@@ -9,4 +9,5 @@ dq_add_test(fetch_tests
 dq_add_test(web_request_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_web_request_sent.cpp
             ${CMAKE_CURRENT_LIST_DIR}/test_web_request_answer.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/test_shared_connections.cpp
     LIBS dq_web_request dq_test_server)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,15 +136,103 @@ TEST(CurlTransfer, TransfersRunSideBySideOnThreads) {
         EXPECT_EQ(results[i].body, std::string(20000, char('a' + i))) << "thread " << i;
 }
 
-TEST(CurlTransfer, WaitingCallbackRunsDuringTheTransfer) {
+// The waiting callback (a window's event pump) runs after every poll of at most 50 ms, not
+// only when libcurl reports progress (about once a second while nothing arrives): over a
+// second of a server thinking it runs some twenty times; ten leaves room for a busy machine.
+TEST(CurlTransfer, WaitingCallbackRunsEveryFiftyMillisecondsWhileTheServerThinks) {
     TestServer server;
-    server.on("/", CannedResponse::Ok("ok"));
+    CannedResponse slow = CannedResponse::Ok("late");
+    slow.delay = std::chrono::milliseconds(1000);
+    server.on("/", slow);
     TransferRequest request;
     request.address = server.url("/");
     int waits = 0;
     request.whileWaiting = [&waits] { ++waits; };
-    PerformTransfer(request);
-    EXPECT_GT(waits, 0);
+    const TransferResult result = PerformTransfer(request);
+    EXPECT_EQ(result.body, "late");
+    EXPECT_GE(waits, 10);
+}
+
+// Requests to one host go over one connection while the server keeps it open, and a TLS
+// session made once is resumed by the next connection to that host.
+struct KeptCase {
+    const char* name;
+    bool serverKeepsConnection;
+    bool secure;
+    int connections;      // for three requests
+    bool laterTlsResumed; // the second and third connection resumed the first's TLS session
+};
+
+class KeptConnection : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptConnection, LaterRequestsSkipTheHandshakes) {
+    const KeptCase& c = GetParam();
+    TestServer server;
+    server.on("/", c.serverKeepsConnection ? CannedResponse::KeptOpen(CannedResponse::Ok("page"))
+                                           : CannedResponse::Ok("page"));
+    for (int i = 0; i < 3; ++i) {
+        TransferRequest request;
+        request.address = server.url("/", c.secure);
+        EXPECT_EQ(PerformTransfer(request).body, "page");
+    }
+    const std::vector<RecordedRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(server.connectionCount(), c.connections);
+    EXPECT_FALSE(requests[0].tlsResumed);
+    EXPECT_EQ(requests[2].tlsResumed, c.laterTlsResumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CurlTransfer, KeptConnection,
+    ::testing::Values(KeptCase{"PlainKeptOpen", true, false, 1, false},
+                      KeptCase{"TlsKeptOpen", true, true, 1, false},
+                      // The server closes every connection: new connections, resumed sessions.
+                      KeptCase{"TlsClosedEachTime", false, true, 3, true}),
+    dq::testing::CaseName<KeptCase>);
+
+// Transfers of one set are in flight together: three answers that each take 300 ms come
+// back while the slowest of them would still be thinking if they went one after another, and
+// each result reaches its own callback.
+TEST(TransferSet, TransfersOverlap) {
+    TestServer server;
+    for (const char* path : {"/a", "/b", "/c"}) {
+        CannedResponse slow = CannedResponse::Ok(std::string("page ") + path);
+        slow.delay = std::chrono::milliseconds(300);
+        server.on(path, slow);
+    }
+    std::map<std::string, std::string> bodies;
+    int waits = 0;
+    TransferSet set([&waits] { ++waits; });
+    for (const char* path : {"/a", "/b", "/c"}) {
+        TransferRequest request;
+        request.address = server.url(path);
+        set.Start(request, [&bodies, path](TransferResult result) { bodies[path] = result.body; });
+    }
+    set.Run();
+    EXPECT_EQ(bodies, (std::map<std::string, std::string>{
+                          {"/a", "page /a"}, {"/b", "page /b"}, {"/c", "page /c"}}));
+    // All three were received before any answer went out.
+    EXPECT_EQ(server.connectionCount(), 3);
+    EXPECT_GE(waits, 3);
+}
+
+// A callback may start the next transfer; Run drives it to its end as well.
+TEST(TransferSet, CallbackStartsTheNext) {
+    TestServer server;
+    server.on("/1", CannedResponse::Ok("one"));
+    server.on("/2", CannedResponse::Ok("two"));
+    std::vector<std::string> bodies;
+    TransferSet set;
+    TransferRequest first;
+    first.address = server.url("/1");
+    set.Start(first, [&](TransferResult result) {
+        bodies.push_back(result.body);
+        TransferRequest second;
+        second.address = server.url("/2");
+        set.Start(second, [&](TransferResult next) { bodies.push_back(next.body); });
+    });
+    set.Run();
+    EXPECT_EQ(bodies, (std::vector<std::string>{"one", "two"}));
 }
 
 // The body's room is made once from the announced length, never beyond the body limit, and

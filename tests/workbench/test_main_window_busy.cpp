@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
+
+#include <chrono>
 
 #include "content/news_catalogue.h"
 #include "forms/control_names.h"
@@ -55,8 +58,7 @@ protected:
         {std::string(NewsCatalogue().front().host), std::string(shortlink::kCodeHostingHost)}};
 };
 
-// A page fetch pumps no events: the queued click waits until the busy state ends, which
-// consumes it.
+// The page fetch pumps events while it waits; the click reaches the filter then.
 TEST_F(BusyHandlers, ClickDuringANewsPreviewIsDropped) {
     form->setCurrentIndex(controls::kNewsTabs, 0);
     form->setChecked(controls::kNewsGeneral, true);
@@ -70,6 +72,39 @@ TEST_F(BusyHandlers, ClickDuringTheInterfaceListIsDropped) {
     site.server.on("/Pemmik/Short-Url/raw/master/PlugList.json", CannedResponse::Ok("[]"));
     clickWithAnotherQueued("按钮_获取接口");
     EXPECT_EQ(site.server.requests().size(), 1u);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// While a slow page is awaited the window goes on painting: the busy state's pump runs after
+// every wait of at most 50 ms, so over the 600 ms the portal takes to answer, a repaint asked
+// for every 20 ms is done again and again (some 12 times; 5 leaves room for a busy machine).
+TEST_F(BusyHandlers, WindowPaintsWhileASlowPageIsAwaited) {
+    form->setCurrentIndex(controls::kNewsTabs, 0);
+    form->setChecked(controls::kNewsGeneral, true);
+    CannedResponse slow = CannedResponse::Ok("<html>no headlines</html>");
+    slow.delay = std::chrono::milliseconds(600);
+    site.server.on("/", slow);
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, window.get(), [this] { window->repaint(); });
+    repaint.start(20);
+    button("新闻预览")->click();
+    repaint.stop();
+    window->removeEventFilter(&counter);
+    EXPECT_EQ(site.server.requests().size(), 1u);
+    EXPECT_GE(counter.paints, 5);
 }
 
 }  // namespace
