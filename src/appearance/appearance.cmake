@@ -13,4 +13,6 @@ set_target_properties(dq_appearance_store PROPERTIES AUTORCC ON)
 
 dq_add_library(dq_appearance
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/skin_engine.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/skin_colours.cpp
     PUBLIC_LIBS dq_appearance_store Qt6::Widgets)
+set_target_properties(dq_appearance PROPERTIES AUTOMOC ON)

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "appearance/skin_engine.h"
 #include "health/source_table.h"
 
 namespace dq {
@@ -16,6 +17,9 @@ namespace {
 constexpr int kHeadlineColumn = 7;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The skin's colour for errors, readable on its tables.
+QColor ErrorColour() { return SkinEngine::instance().colours().error; }
 
 }  // namespace
 
@@ -68,7 +72,7 @@ void SourceCheckWindow::showResult(std::size_t index, const SourceCheck& check) 
         QTableWidgetItem* item = table_->item(row, at);
         if (item == nullptr) table_->setItem(row, at, item = new QTableWidgetItem);
         item->setText(Utf8(cells[column]));
-        if (check.matchesNothing()) item->setForeground(QColor(Qt::red));
+        if (check.matchesNothing()) item->setForeground(ErrorColour());
     }
     if (check.matchesNothing()) table_->item(row, kHeadlineColumn)->setFont([&] {
         QFont bold = table_->font();
@@ -76,6 +80,17 @@ void SourceCheckWindow::showResult(std::size_t index, const SourceCheck& check) 
         return bold;
     }());
     if (++checked_ == sources_.size()) emit allChecked();
+}
+
+void SourceCheckWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::StyleChange) return;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            QTableWidgetItem* item = table_->item(row, column);
+            if (item && item->data(Qt::ForegroundRole).isValid()) item->setForeground(ErrorColour());
+        }
+    }
 }
 
 }  // namespace dq

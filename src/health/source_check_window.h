@@ -29,6 +29,10 @@ signals:
     // Every source has been checked.
     void allChecked();
 
+protected:
+    // A new skin recolours the marked rows in its error colour.
+    void changeEvent(QEvent* event) override;
+
 private:
     void showResult(std::size_t index, const SourceCheck& check);
 
