@@ -82,15 +82,19 @@ void SourceCheckWindow::showResult(std::size_t index, const SourceCheck& check) 
     if (++checked_ == sources_.size()) emit allChecked();
 }
 
+// Queued: the skin engine reads the new skin's colours once the style sheet is in place,
+// after the widgets have heard of the change.
 void SourceCheckWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::StyleChange) return;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        for (int column = 0; column < table_->columnCount(); ++column) {
-            QTableWidgetItem* item = table_->item(row, column);
-            if (item && item->data(Qt::ForegroundRole).isValid()) item->setForeground(ErrorColour());
+    QMetaObject::invokeMethod(this, [this] {
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            for (int column = 0; column < table_->columnCount(); ++column) {
+                QTableWidgetItem* item = table_->item(row, column);
+                if (item && item->data(Qt::ForegroundRole).isValid()) item->setForeground(ErrorColour());
+            }
         }
-    }
+    }, Qt::QueuedConnection);
 }
 
 }  // namespace dq
