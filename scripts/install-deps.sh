@@ -8,6 +8,9 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     # libraries
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
+    # Qt's style sheet parser (a skin is refused when Qt cannot read it), the SVG image
+    # plug-in (the tick of a checked box) and Qt's own Chinese translations (standard dialogs)
+    qt6-base-private-dev libqt6svg6 qt6-translations-l10n
     libcurl4-openssl-dev libpcre2-dev libicu-dev nlohmann-json3-dev
     libsqlite3-dev libjpeg62-turbo-dev libssl-dev
     # tests and benchmarks

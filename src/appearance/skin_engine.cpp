@@ -12,6 +12,7 @@
 #include "appearance/built_in_skins.h"
 #include "appearance/skin_exempt.h"
 #include "appearance/skin_file.h"
+#include "appearance/style_sheet_check.h"
 
 namespace dq {
 namespace {
@@ -107,13 +108,15 @@ bool SkinEngine::attach(std::string_view file) {
     if (!app) return false;
     const std::optional<std::string> sheet = SkinStyleSheet(file);
     if (!sheet) return false;
+    const QString text = QString::fromUtf8(sheet->data(), static_cast<qsizetype>(sheet->size()));
+    if (!QtReadsStyleSheet(text)) return false;
     if (!marker_) {
         marker_ = new Marker(app);
         app->installEventFilter(marker_);
     }
     if (!carrier_) carrier_ = new SkinColourCarrier;  // lives as long as the program
     for (QWidget* widget : QApplication::allWidgets()) Mark(*widget);
-    app->setStyleSheet(QString::fromUtf8(sheet->data(), static_cast<qsizetype>(sheet->size())));
+    app->setStyleSheet(text);
     colours_ = carrier_->read();
     for (QWidget* widget : QApplication::allWidgets()) GiveHintColours(*widget);
     return true;
