@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "forms/control_names.h"
 #include "storage/atomic_file.h"
+#include "storage/file_writing.h"
 #include "storage/ini_document.h"
 #include "storage/own_preset_keys.h"
 #include "storage/own_presets.h"
@@ -83,14 +83,14 @@ Text LimitBytes(const Text& value, std::size_t max) {
 std::string ReadWholeFile(const std::string& path, Bytes& content) {
     content.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (fd < 0) return errno == ENOENT ? std::string() : file_writing::Reason(errno);
     char buffer[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
+            const std::string reason = file_writing::Reason(errno);
             ::close(fd);
             content.clear();
             return reason;

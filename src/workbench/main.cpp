@@ -1,11 +1,12 @@
 // Program start: with an option of the runs without a window (--generate, ...) that run and
-// its exit status; otherwise the window font, the program-wide values and the main window;
-// events are handled until the main window is closed.
+// its exit status; otherwise the window font, Qt's texts in Chinese, the program-wide values
+// and the main window; events are handled until the main window is closed.
 #include <QApplication>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "forms/qt_translations.h"
 #include "forms/window_font.h"
 #include "forms/workbench_state.h"
 #include "storage/run_directory.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     dq::UseWindowFont(app);
+    dq::UseQtChineseTranslations(app);
     dq::WorkbenchState state;
     dq::MainWindow window(state, dq::RunDirectory());
     return app.exec();
