@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -241,6 +242,20 @@ TEST_P(SkinContrast, CheckedBoxShowsATick) {
         }
     }
     EXPECT_GE(tick, 6) << "indicator " << indicator.width() << "x" << indicator.height();
+}
+
+// The corner button of a table (above the row numbers, left of the column headers) is drawn
+// like the headers beside it.
+TEST_P(SkinContrast, TheTableCornerLooksLikeItsHeaders) {
+    QTableWidget table(2, 2);
+    table.resize(200, 120);
+    table.show();
+    const QImage shot = table.grab().toImage();
+    const auto* corner = table.findChild<QAbstractButton*>();  // Qt's QTableCornerButton
+    ASSERT_NE(corner, nullptr);
+    const QRect header = table.horizontalHeader()->geometry();
+    EXPECT_EQ(QColor(shot.pixel(corner->geometry().center())),
+              QColor(shot.pixel(header.left() + 3, header.center().y())));
 }
 
 TEST_P(SkinContrast, MessageBoxTextIsReadable) {

@@ -3,12 +3,7 @@
 // they are designed to show, and every widget in them is measured.
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QFontInfo>
-#include <QTemporaryDir>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "appearance/skin_choice.h"
 #include "appearance/skin_engine.h"
@@ -49,7 +44,7 @@ protected:
         open();
         ApplySkin(SkinForChoice(GetParam().choice));
     }
-    void TearDown() override { ApplySkin(0); qApp->setStyleSheet(QString()); }
+    void TearDown() override { qApp->setStyleSheet(QString()); }
 
     // Shows window (so that layouts have placed its widgets) and measures its captions.
     void expectFits(QWidget& shown) {
