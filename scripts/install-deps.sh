@@ -17,6 +17,9 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev openssl nodejs python3
     # the check of the application-menu entry
     desktop-file-utils
+    # the Debian package and its test: CPack's DEB generator (dpkg-shlibdeps, file), the
+    # package check, the manual page, the check of the user units
+    dpkg-dev file lintian man-db systemd
     # fonts that draw the Chinese captions, and a virtual display for screenshots
     fonts-wqy-zenhei fonts-arphic-uming xvfb xauth imagemagick
     # the README screenshots drive the real program on the virtual display

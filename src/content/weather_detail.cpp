@@ -1,7 +1,7 @@
 // The "shidu" line: humidity, wind and the like, three bold items of one entry of the page.
 #include "content/weather.h"
+#include "forms/message_texts.h"
 #include "services/regex_service.h"
-#include "text/gbk_literal.h"
 #include "text/text_utils.h"
 
 namespace dq {
@@ -17,10 +17,6 @@ Text ShiduPattern() {
     return pattern;
 }
 
-using namespace dq::literals;
-
-const Text& NotOnEarth() { return "请检查输入的地理位置是不是在地球上"_gbk; }
-
 }  // namespace
 
 Text WeatherDetailLine(const WorkbenchState& state, Messages& messages) {
@@ -31,12 +27,12 @@ Text WeatherDetailLine(services::GbkSubject page, Messages& messages) {
     RegexService regex;
     if (!regex.Create(ShiduPattern(), std::move(page), /*caseSensitive=*/false,
                       /*multiLine=*/false, /*global=*/true, /*replacePlaceholder=*/true)) {
-        messages.show(NotOnEarth() + "！"_gbk, MessageIcon::Error);
-        return NotOnEarth();
+        messages.show(messages::WeatherPatternFailed(), MessageIcon::Error);
+        return messages::WeatherNotFound();
     }
     if (regex.MatchCount() == 0) {
-        messages.show(NotOnEarth(), MessageIcon::Error);
-        return NotOnEarth();
+        messages.show(messages::WeatherNotFound(), MessageIcon::Error);
+        return messages::WeatherNotFound();
     }
     return regex.GroupText(1, 1) + regex.GroupText(1, 2) + regex.GroupText(1, 3) +
            WeatherSeparator();

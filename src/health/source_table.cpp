@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "text/display_width.h"
 #include "text/encoding.h"
 
 namespace dq {
 namespace {
-
-// Terminal columns of a UTF-8 text: CJK and full-width characters take two.
-std::size_t Width(const std::string& utf8) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        // Three-byte sequences from U+1100 on are the wide ones in practice.
-        width += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return width;
-}
 
 std::string StatusText(int status) { return status == 0 ? "—" : std::to_string(status); }
 
@@ -60,14 +48,15 @@ std::string FormatSourceTable(const std::vector<SourceToCheck>& sources,
     }
     std::vector<std::size_t> widths(SourceTableHeaders().size(), 0);
     for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], DisplayWidth(row[c]));
     }
     std::string table;
     for (const auto& row : rows) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             line += row[c];
-            if (c + 1 < row.size()) line += std::string(widths[c] - Width(row[c]) + 2, ' ');
+            if (c + 1 < row.size()) line += std::string(widths[c] - DisplayWidth(row[c]) + 2, ' ');
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         table += line + "\n";

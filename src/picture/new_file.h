@@ -1,5 +1,6 @@
 // Writing a file that did not exist before, under a free name: an existing file is never
-// replaced and nothing half-written or temporary is ever left in the directory.
+// replaced and nothing half-written or temporary is left in the directory (a writer killed
+// midway leaves its temporary, which the next write there removes).
 #pragma once
 
 #include <string>

@@ -14,6 +14,10 @@ dq_add_library(dq_picture_export
 # Built beside the program, where the window looks for it first.
 add_library(dq_life_page_view MODULE ${CMAKE_CURRENT_LIST_DIR}/life_page_view_plugin.cpp)
 target_link_libraries(dq_life_page_view PRIVATE Qt6::WebEngineWidgets)
+# The plug-in calls nothing of the C library itself, so the linker would leave it out; a
+# shared object of a Debian package that does not name libc is taken for one that forgot it
+# (lintian: library-not-linked-against-libc). The C library is loaded in any case.
+target_link_options(dq_life_page_view PRIVATE LINKER:--push-state,--no-as-needed,-lc,--pop-state)
 set_target_properties(dq_life_page_view PROPERTIES PREFIX "lib"
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/workbench)
 dq_strict(dq_life_page_view)

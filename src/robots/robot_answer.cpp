@@ -1,11 +1,16 @@
 #include "robots/robot_answer.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace dq::robots {
 namespace {
 
 constexpr std::size_t kQuotedBody = 200;  // bytes of an unreadable answer shown to the user
+// The services answer a flat object. A deeper answer is not read: showing a member means
+// writing it out again, and that recurses once per level.
+constexpr int kMaxDepth = 16;
 
 struct CodeMembers {
     const char* code;
@@ -27,11 +32,30 @@ std::string Quoted(std::string_view body) {
     return std::string(body.substr(0, end)) + "…";
 }
 
+// The answer as JSON (a discarded value when it is not JSON), or nothing when it is nested
+// deeper than kMaxDepth. The parser keeps its levels on a stack of its own, so even the
+// deepest answer is read without recursion, and the value is freed without it too.
+std::optional<nlohmann::json> ParseBounded(std::string_view body) {
+    bool tooDeep = false;
+    nlohmann::json answer = nlohmann::json::parse(
+        body,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            tooDeep = tooDeep || depth > kMaxDepth;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) return std::nullopt;
+    return answer;
+}
+
 }  // namespace
 
 RobotAnswer ReadAnswer(long httpStatus, std::string_view body) {
     const bool success = httpStatus >= 200 && httpStatus < 300;
-    const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    const std::optional<nlohmann::json> parsed = ParseBounded(body);
+    if (!parsed)
+        return {false, "HTTP " + std::to_string(httpStatus) + ": 回答无法读取（嵌套过深）"};
+    const nlohmann::json& answer = *parsed;
     if (answer.is_object()) {
         for (const CodeMembers& members : kCodeMembers) {
             const auto code = answer.find(members.code);

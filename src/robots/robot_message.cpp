@@ -1,5 +1,7 @@
 #include "robots/robot_message.h"
 
+#include <algorithm>
+
 #include "robots/robot_signature.h"
 
 namespace dq::robots {
@@ -12,6 +14,29 @@ std::size_t CharacterBoundary(std::string_view text, std::size_t limit) {
     std::size_t end = limit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return end == 0 ? limit : end;  // not UTF-8 at all: cut where the bytes end
+}
+
+// The next piece of text within limit bytes and how many bytes of text it uses up: up to the
+// last line end within the limit (the line ends around the cut are dropped, so blank lines
+// between two messages show as nothing, and the piece may come out empty, which the caller
+// drops: the services refuse empty messages), else up to the last whole UTF-8 character.
+struct Cut {
+    std::string_view piece;
+    std::size_t consumed = 0;
+};
+
+Cut NextCut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return {text, text.size()};
+    const std::size_t lineEnd = text.rfind('\n', limit);
+    if (lineEnd == std::string_view::npos) {
+        const std::size_t end = CharacterBoundary(text, limit);
+        return {text.substr(0, end), end};
+    }
+    std::string_view piece = text.substr(0, lineEnd);
+    while (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
+    std::size_t consumed = lineEnd;
+    while (consumed < text.size() && text[consumed] == '\n') ++consumed;
+    return {piece, consumed};
 }
 
 }  // namespace
@@ -30,28 +55,25 @@ std::string ChatLines(std::string_view utf8) {
     return lines;
 }
 
-std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit) {
+std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit,
+                                      const PieceSize& size) {
+    const auto sizeOf = [&size](std::string_view piece) {
+        return size ? size(piece) : piece.size();
+    };
     std::vector<std::string> pieces;
     while (!text.empty()) {
-        if (text.size() <= limit) {
-            pieces.emplace_back(text);
-            break;
+        // A piece whose size exceeds the limit (its JSON grew it) is cut again from fewer
+        // bytes, in the ratio of the limit to its size; fewer every time, so this ends.
+        Cut cut = NextCut(text, limit);
+        std::size_t bytes = limit;
+        std::size_t measured = sizeOf(cut.piece);
+        while (measured > limit && bytes > 1) {
+            bytes = std::max<std::size_t>(1, std::min(bytes - 1, bytes * limit / measured));
+            cut = NextCut(text, bytes);
+            measured = sizeOf(cut.piece);
         }
-        // The last line end that leaves the piece within the limit. The line ends around the
-        // cut are dropped (blank lines between two messages show as nothing), and so is a
-        // piece that would be empty (the services refuse empty messages).
-        const std::size_t lineEnd = text.rfind('\n', limit);
-        if (lineEnd != std::string_view::npos) {
-            std::string_view piece = text.substr(0, lineEnd);
-            while (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
-            if (!piece.empty()) pieces.emplace_back(piece);
-            text.remove_prefix(lineEnd);
-            while (!text.empty() && text.front() == '\n') text.remove_prefix(1);
-            continue;
-        }
-        const std::size_t end = CharacterBoundary(text, limit);
-        pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(end);
+        if (!cut.piece.empty()) pieces.emplace_back(cut.piece);
+        text.remove_prefix(cut.consumed);
     }
     return pieces;
 }
@@ -59,8 +81,14 @@ std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit) 
 std::vector<std::string> MessageTexts(RobotKind kind, std::string_view utf8) {
     const std::string lines = ChatLines(utf8);
     if (kind == RobotKind::WeCom) return SplitAtLines(lines, kWeComTextLimit);
+    if (kind == RobotKind::Feishu) return SplitAtLines(lines, kFeishuBodyLimit, FeishuBodySize);
     if (lines.empty()) return {};
     return {lines};
+}
+
+std::size_t FeishuBodySize(std::string_view content) {
+    return BodyText(TextMessage(RobotKind::Feishu, std::string(content))).size() +
+           kFeishuSignatureRoom;
 }
 
 nlohmann::ordered_json TextMessage(RobotKind kind, const std::string& content) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,20 +23,32 @@
 namespace dq::robots {
 
 inline constexpr std::size_t kWeComTextLimit = 2048;           // bytes of UTF-8 per message
+// Feishu's 20 KB per body, read as 20,000 bytes to be on the safe side of either reading.
+inline constexpr std::size_t kFeishuBodyLimit = 20'000;
+// Room for the "timestamp" and "sign" members a signed Feishu body carries besides the text.
+inline constexpr std::size_t kFeishuSignatureRoom = 128;
 inline constexpr std::size_t kWeComImageLimit = 2u << 20;      // bytes of the raw picture
 inline constexpr int kMessagesPerMinute = 20;                  // WeCom and DingTalk, per robot
 
 // The briefing as the chat shows it: CR LF and lone CR line ends become LF.
 std::string ChatLines(std::string_view utf8);
 
-// text cut into pieces of at most limit bytes, in order: a piece ends at a line end when it
-// can (the LF at the cut is dropped), and a line longer than limit is cut before the UTF-8
-// character that would cross it. Empty text gives no pieces.
-std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit);
+// The size a piece of text counts as against a limit; empty: its bytes.
+using PieceSize = std::function<std::size_t(std::string_view)>;
+
+// text cut into pieces of at most limit (as size counts them), in order: a piece ends at a
+// line end when it can (the LF at the cut is dropped), and a line longer than the limit is
+// cut before the UTF-8 character that would cross it. Empty text gives no pieces.
+std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit,
+                                      const PieceSize& size = {});
 
 // The texts of the messages the briefing (UTF-8) becomes for kind, with chat line ends: WeCom
-// pieces of at most 2,048 bytes cut at line ends, one message for the others (none when empty).
+// pieces of at most 2,048 bytes and Feishu pieces whose body stays within 20,000 bytes, cut at
+// line ends; one message for DingTalk (none when empty).
 std::vector<std::string> MessageTexts(RobotKind kind, std::string_view utf8);
+
+// The bytes of the Feishu text body of content, signature included.
+std::size_t FeishuBodySize(std::string_view content);
 
 // The text message of kind with content.
 nlohmann::ordered_json TextMessage(RobotKind kind, const std::string& content);

@@ -100,7 +100,8 @@ std::vector<RobotOutcome> PostPicture(const RobotList& robots, std::string_view 
         outcome.kind = robot.kind;
         outcome.total = 1;
         if (robot.kind != RobotKind::WeCom) {
-            outcome.detail = "这种机器人不能直接接收图片，没有发送。";
+            outcome.skipped = true;
+            outcome.detail = "这种机器人不能直接接收图片。";
             return outcome;
         }
         if (jpeg.size() > kWeComImageLimit) {
@@ -111,10 +112,10 @@ std::vector<RobotOutcome> PostPicture(const RobotList& robots, std::string_view 
     });
 }
 
-bool AllDelivered(const std::vector<RobotOutcome>& outcomes) {
+bool AnyFailed(const std::vector<RobotOutcome>& outcomes) {
     for (const RobotOutcome& outcome : outcomes)
-        if (!outcome.delivered) return false;
-    return true;
+        if (!outcome.delivered && !outcome.skipped) return true;
+    return false;
 }
 
 std::string OutcomeReport(const std::vector<RobotOutcome>& outcomes) {
@@ -125,6 +126,8 @@ std::string OutcomeReport(const std::vector<RobotOutcome>& outcomes) {
                   std::string(KindName(outcome.kind)) + "）：";
         if (outcome.delivered)
             report += "已发送，共 " + std::to_string(outcome.sent) + " 条消息。";
+        else if (outcome.skipped)
+            report += "跳过。" + outcome.detail;
         else if (outcome.sent > 0)
             report += "只发出了 " + std::to_string(outcome.sent) + "/" +
                       std::to_string(outcome.total) + " 条；" + outcome.detail;

@@ -17,6 +17,7 @@ struct RobotOutcome {
     int slot = 0;           // 0-based
     RobotKind kind = RobotKind::WeCom;
     bool delivered = false;
+    bool skipped = false;   // the robot cannot take this kind of message: nothing was tried
     int sent = 0;           // messages the robot accepted
     int total = 0;          // messages the briefing needed
     std::string detail;     // UTF-8: why it was not delivered, empty when it was
@@ -31,15 +32,16 @@ std::vector<RobotOutcome> PostText(const RobotList& robots, std::string_view utf
                                    const PostSettings& settings);
 
 // Posts the JPEG picture to every enabled robot that takes pictures this way (WeCom); others
-// get an outcome saying they do not.
+// get a skipped outcome saying they do not.
 std::vector<RobotOutcome> PostPicture(const RobotList& robots, std::string_view jpeg,
                                       const PostSettings& settings);
 
-// Whether every outcome was delivered.
-bool AllDelivered(const std::vector<RobotOutcome>& outcomes);
+// Whether a robot that should have taken the post did not (a skipped robot is no failure).
+bool AnyFailed(const std::vector<RobotOutcome>& outcomes);
 
 // One line per outcome for the user (UTF-8, lines joined by "\n"), e.g.
-// "机器人1（企业微信）：已发送，共 2 条消息。"
+// "机器人1（企业微信）：已发送，共 2 条消息。",
+// "机器人2（钉钉）：跳过。这种机器人不能直接接收图片。"
 std::string OutcomeReport(const std::vector<RobotOutcome>& outcomes);
 
 }  // namespace dq::robots

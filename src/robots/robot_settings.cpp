@@ -1,11 +1,17 @@
 #include "robots/robot_settings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "storage/atomic_file.h"
+#include "storage/file_writing.h"
 #include "storage/ini_document.h"
+#include "storage/whole_file_read.h"
 
 namespace dq::robots {
 namespace {
@@ -42,9 +48,35 @@ RobotKind KindFromStored(std::string_view stored) {
 
 std::string SectionOf(int slot) { return "robot" + std::to_string(slot + 1); }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Why the file at path cannot be read, in a sentence naming it; empty when it can be (or is
+// missing, which reads as empty).
+std::string ReadFile(const std::string& path, std::string& content) {
+    const std::string reason = ReadWholeFile(path, content);
+    return reason.empty() ? reason : "无法读取 " + path + "：" + reason;
+}
+
+std::string OctalMode(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// The file holds webhook keys and secrets: one that group or others may read (copied in, or
+// written by hand) is made private before it is used. Sets the notice, or the problem when
+// the mode cannot be changed.
+void KeepPrivate(const std::string& path, StoredRobots& stored) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (status.st_mode & 077) == 0)
+        return;
+    const mode_t tightened = status.st_mode & 07700;
+    const std::string was = path + " 其他用户也能读取（权限 " + OctalMode(status.st_mode) + "）";
+    if (::chmod(path.c_str(), tightened) != 0) {
+        stored.problem = was + "，又无法改为只有你能读写：" + file_writing::Reason(errno) +
+                         "。请在“工具 → 群机器人”里重新保存。";
+        return;
+    }
+    stored.notice = was + "，已改为只有你能读写（" + OctalMode(tightened) + "）。";
 }
 
 bool PrintableAscii(std::string_view text) {
@@ -59,9 +91,17 @@ bool KindSigns(RobotKind kind) { return kind != RobotKind::WeCom; }
 
 std::string RobotFilePath(const std::string& directory) { return directory + "/" + kFileName; }
 
-RobotList LoadRobots(const std::string& directory) {
-    const IniDocument document(ReadFile(RobotFilePath(directory)));
-    RobotList robots;
+StoredRobots LoadRobots(const std::string& directory) {
+    StoredRobots stored;
+    const std::string path = RobotFilePath(directory);
+    KeepPrivate(path, stored);
+    std::string content;
+    if (std::string unreadable = ReadFile(path, content); !unreadable.empty()) {
+        stored.problem = std::move(unreadable);
+        return stored;
+    }
+    const IniDocument document(content);
+    RobotList& robots = stored.robots;
     for (int slot = 0; slot < kRobotSlots; ++slot) {
         const std::string section = SectionOf(slot);
         const auto read = [&](std::string_view key) {
@@ -73,7 +113,7 @@ RobotList LoadRobots(const std::string& directory) {
         robot.secret = KindSigns(robot.kind) ? read(kSecretKey) : std::string();
         robot.enabled = read(kEnabledKey) == "1";
     }
-    return robots;
+    return stored;
 }
 
 std::string RobotProblem(const Robot& robot) {
@@ -92,7 +132,9 @@ std::string SaveRobots(const std::string& directory, const RobotList& robots) {
         if (!problem.empty()) return "机器人" + std::to_string(slot + 1) + "：" + problem;
     }
     const std::string path = RobotFilePath(directory);
-    IniDocument document(ReadFile(path));
+    std::string content;
+    if (std::string problem = ReadFile(path, content); !problem.empty()) return problem;
+    IniDocument document(content);
     for (int slot = 0; slot < kRobotSlots; ++slot) {
         const Robot& robot = robots[static_cast<std::size_t>(slot)];
         const std::string section = SectionOf(slot);

@@ -30,9 +30,19 @@ bool KindSigns(RobotKind kind);
 // Where the robot file lives in directory.
 std::string RobotFilePath(const std::string& directory);
 
+// The robots of the robot file, and what the user must be told about the file (UTF-8).
+struct StoredRobots {
+    RobotList robots;     // as far as the file could be read
+    std::string problem;  // why nothing may be posted from the file: it cannot be read, or
+                          // others may read it and it could not be made private
+    std::string notice;   // others could read the file and it has been made private
+};
+
 // The robots stored in directory; slots the file lacks (or a missing file) are empty and off.
-// A secret stored for a WeCom robot is dropped.
-RobotList LoadRobots(const std::string& directory);
+// A secret stored for a WeCom robot is dropped. A file that group or others may read is made
+// private (mode 0600) first; when that fails, its robots are read for the window to save them
+// again (privately), but nothing may be posted from it.
+StoredRobots LoadRobots(const std::string& directory);
 
 // Why robot cannot be stored as it stands (UTF-8, for the user), or empty when it can. An empty
 // slot that is off is fine; an enabled one needs an https address; addresses and secrets must
@@ -41,7 +51,8 @@ std::string RobotProblem(const Robot& robot);
 
 // Writes every slot to the robot file in directory (mode 0600), keeping lines of the file it
 // does not own. Returns an empty string on success, else the reason (UTF-8); the file is then
-// left as it was. Robots with a problem are not written: the first problem is returned.
+// left as it was (also when it cannot be read). Robots with a problem are not written: the
+// first problem is returned.
 std::string SaveRobots(const std::string& directory, const RobotList& robots);
 
 }  // namespace dq::robots

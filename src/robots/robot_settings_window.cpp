@@ -42,9 +42,11 @@ RobotSettingsWindow::RobotSettingsWindow(std::string directory, Messages& messag
     setObjectName(FromUtf8(controls::kRobotWindow));
     setWindowTitle(QStringLiteral("群机器人"));
     auto* layout = new QVBoxLayout(this);
-    const RobotList robots = LoadRobots(directory_);
+    const StoredRobots stored = LoadRobots(directory_);
+    if (!stored.notice.empty()) messages_.show(Utf8ToAnsi(stored.notice), MessageIcon::Information);
+    if (!stored.problem.empty()) messages_.show(Utf8ToAnsi(stored.problem), MessageIcon::Error);
     for (int index = 0; index < kRobotSlots; ++index)
-        buildSlot(index, robots[static_cast<std::size_t>(index)]);
+        buildSlot(index, stored.robots[static_cast<std::size_t>(index)]);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(QStringLiteral("保存"), QDialogButtonBox::AcceptRole);

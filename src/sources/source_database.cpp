@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string_view>
 
 #include "text/encoding.h"
 
@@ -70,6 +71,22 @@ SourceValue ReadValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// Why the open file is not a sound database, empty when SQLite's quick check finds it
+// intact. A file whose pages are damaged still opens, reads as empty and even takes new rows
+// (written into the damage), so it is checked before the first statement that could write.
+std::string DamageOf(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return sqlite3_errmsg(db);
+    }
+    const PreparedStatement check(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return sqlite3_errmsg(db);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (verdict != nullptr && std::string_view(verdict) == "ok") return {};
+    return sqlite3_errstr(SQLITE_CORRUPT);  // the verdict lists pages; the user gets its gist
+}
+
 }  // namespace
 
 SourceValue SourceRecordset::readColumn(int position) const {
@@ -87,11 +104,17 @@ bool SourceDatabase::open(const std::string& path) {
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // The table is made here too, and this is the first statement that reads the file, so a
-    // file that is no database is found out now, before anything is listed from it.
-    if (opened != SQLITE_OK ||
-        sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // The check is the first statement that reads the file, so a file that is no database,
+    // or a damaged one, is found out now, before anything is listed from it or written to it.
+    if (opened != SQLITE_OK) {
         openError_ = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+    } else {
+        openError_ = DamageOf(db);
+        if (openError_.empty() &&
+            sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
+            openError_ = sqlite3_errmsg(db);
+    }
+    if (!openError_.empty()) {
         sqlite3_close(db);
         return false;
     }

@@ -62,7 +62,8 @@ class SourceDatabase {
 
     // Opens the file at path (closing any file open before), creating the file and the empty
     // table YHB when they are missing. False when the file cannot be opened or created, or is
-    // no database; openError() then says why and the database stays closed.
+    // no database, or when SQLite's quick check finds its pages damaged (nothing is then
+    // written into it); openError() then says why and the database stays closed.
     bool open(const std::string& path);
     bool isOpen() const { return db_ != nullptr; }
     // Why the last open failed, as SQLite puts it (UTF-8); empty after a successful open.

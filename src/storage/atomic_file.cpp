@@ -1,8 +1,5 @@
 #include "storage/atomic_file.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,14 +12,16 @@
 namespace dq {
 namespace {
 
+using file_writing::CreateLockedTemporary;
+using file_writing::kUniqueSuffix;
 using file_writing::NewFileMode;
 using file_writing::Reason;
+using file_writing::RemoveStaleTemporaries;
 using file_writing::SyncDirectory;
 using file_writing::WriteAll;
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr std::string_view kUniqueSuffix = "XXXXXX";  // mkstemp's placeholder
-constexpr int kMaxLinkHops = 40;                       // as the kernel allows
+constexpr int kMaxLinkHops = 40;  // as the kernel allows
 
 std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -64,40 +63,6 @@ mode_t KeptMode(const struct stat& old, unsigned mode) {
     return kept;
 }
 
-// Removes the temporaries of path that writers killed midway left behind. A living writer
-// holds a lock on its temporary until it is renamed, so a temporary that can be locked has
-// no writer any more.
-void RemoveStaleTemporaries(const std::string& path) {
-    const std::string prefix = BaseNameOf(path) + std::string(kTemporaryMark);
-    const std::string directory = DirectoryOf(path);
-    DIR* listing = ::opendir(directory.c_str());
-    if (listing == nullptr) return;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(prefix) || name.size() != prefix.size() + kUniqueSuffix.size())
-            continue;
-        const std::string stale = directory + "/" + std::string(name);
-        const int fd = ::open(stale.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(stale.c_str());
-        ::close(fd);
-    }
-    ::closedir(listing);
-}
-
-// A temporary of our own beside target: created exclusively under a unique name, and locked.
-// A cleaner may remove it between creation and lock; then another is made.
-int CreateTemporary(const std::string& target, std::string& name) {
-    for (;;) {
-        name = target + std::string(kTemporaryMark) + std::string(kUniqueSuffix);
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0) return -1;
-        struct stat own {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &own) == 0 && own.st_nlink > 0) return fd;
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
@@ -105,10 +70,11 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !Writable(target, old)) return Reason(EACCES);
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(DirectoryOf(target), BaseNameOf(target) + std::string(kTemporaryMark));
 
     std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
+    const int fd = CreateLockedTemporary(
+        target + std::string(kTemporaryMark) + std::string(kUniqueSuffix), temporary);
     if (fd < 0) return Reason(errno);
     const auto fail = [&](int error) {
         ::close(fd);

@@ -13,6 +13,18 @@ namespace {
 constexpr std::string_view kUtf8 = controls::kSourceIsUtf8;
 constexpr std::string_view kGb2312 = "单选框_gb2312";
 
+// The seven saved texts of the selected short-link interface, in column order.
+std::vector<Text> SavedInterfaceCells(const PresetStore& presets) {
+    std::vector<Text> cells;
+    for (const Text* key : own_preset::InterfaceRowKeys())
+        cells.push_back(presets.read(own_preset::Section(), *key));
+    return cells;
+}
+
+bool InterfaceSaved(const std::vector<Text>& cells) {
+    return std::any_of(cells.begin(), cells.end(), [](const Text& cell) { return !cell.empty(); });
+}
+
 }  // namespace
 
 std::vector<std::pair<Text, Text>> OwnChoicesToSave(const Form& form, HotListRadios hotList) {
@@ -41,22 +53,21 @@ void RestoreOwnChoices(Form& form, const PresetStore& presets, HotListRadios hot
 
 std::string SaveInterfaceRow(const Form& form, const PresetStore& presets) {
     const int row = form.selectedRow(controls::kInterfaceList);
-    if (row < 0) return {};
+    // Without a selection the saved row is cleared: a run without the window must not shorten
+    // links through a service the window no longer shows as chosen.
+    if (row < 0 && !InterfaceSaved(SavedInterfaceCells(presets))) return {};
     std::vector<std::pair<Text, Text>> values;
     int column = 0;
     for (const Text* key : own_preset::InterfaceRowKeys()) {
-        values.emplace_back(*key, form.cell(controls::kInterfaceList, row, column++));
+        const int at = column++;
+        values.emplace_back(*key, row < 0 ? Text{} : form.cell(controls::kInterfaceList, row, at));
     }
     return presets.write(own_preset::Section(), values);
 }
 
 void RestoreInterfaceRow(Form& form, const PresetStore& presets) {
-    std::vector<Text> cells;
-    for (const Text* key : own_preset::InterfaceRowKeys()) {
-        cells.push_back(presets.read(own_preset::Section(), *key));
-    }
-    if (std::all_of(cells.begin(), cells.end(), [](const Text& cell) { return cell.empty(); }))
-        return;
+    std::vector<Text> cells = SavedInterfaceCells(presets);
+    if (!InterfaceSaved(cells)) return;
     form.clearRows(controls::kInterfaceList);
     form.setSelectedRow(controls::kInterfaceList, form.addRow(controls::kInterfaceList, cells));
 }

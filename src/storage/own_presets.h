@@ -27,8 +27,8 @@ std::vector<std::pair<Text, Text>> OwnChoicesToSave(const Form& form, HotListRad
 // that is missing or names no control of hotList changes nothing.
 void RestoreOwnChoices(Form& form, const PresetStore& presets, HotListRadios hotList);
 
-// Writes the seven texts of the selected row of 超级列表框_接口列表; nothing without a
-// selection. Returns the reason of a failed write, empty on success.
+// Writes the seven texts of the selected row of 超级列表框_接口列表; without a selection, clears
+// the saved ones. Returns the reason of a failed write, empty on success.
 std::string SaveInterfaceRow(const Form& form, const PresetStore& presets);
 
 // Puts the saved interface into 超级列表框_接口列表 as its one row, selected; the list is left

@@ -1,10 +1,6 @@
 #include "storage/preset_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,11 +8,11 @@
 
 #include "forms/control_names.h"
 #include "storage/atomic_file.h"
-#include "storage/file_writing.h"
 #include "storage/ini_document.h"
 #include "storage/own_preset_keys.h"
 #include "storage/own_presets.h"
 #include "storage/preset_keys.h"
+#include "storage/whole_file_read.h"
 #include "text/encoding.h"
 #include "text/gbk_literal.h"
 
@@ -76,29 +72,6 @@ Text LimitBytes(const Text& value, std::size_t max) {
         end += width;
     }
     return value.substr(0, end);
-}
-
-// Reads the whole file into content. A missing file reads as empty content; any other failure
-// returns its reason.
-std::string ReadWholeFile(const std::string& path, Bytes& content) {
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::string() : file_writing::Reason(errno);
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = file_writing::Reason(errno);
-            ::close(fd);
-            content.clear();
-            return reason;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return {};
 }
 
 // Reads the file, applies change to it and writes it back atomically. The file is left as it

@@ -41,7 +41,10 @@ void CopyMissing(const fs::path& from, const fs::path& to) {
 const DataLayout& ProcessLayout() {
     static const DataLayout layout = [] {
         const std::string program = ProgramDirectory();
-        return ChooseDataLayout({program, ::access(program.c_str(), W_OK) == 0,
+        std::error_code error;
+        const bool installed =
+            fs::is_regular_file(fs::path(program) / DQ_INSTALL_MARKER_FROM_BINDIR, error);
+        return ChooseDataLayout({program, installed, ::access(program.c_str(), W_OK) == 0,
                                  Environment("XDG_DATA_HOME"), Environment("HOME")});
     }();
     return layout;
@@ -60,7 +63,7 @@ std::span<const std::string_view> CarriedOverFiles() { return kCarriedOver; }
 
 DataLayout ChooseDataLayout(const DataLayoutInputs& inputs) {
     const DataLayout portable{inputs.programDirectory, true};
-    if (inputs.programDirectoryWritable) return portable;
+    if (!inputs.installed && inputs.programDirectoryWritable) return portable;
     const fs::path home = DataHome(inputs);
     if (home.empty()) return portable;
     const fs::path directory = home / "dawnquill";

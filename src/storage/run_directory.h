@@ -1,13 +1,18 @@
 // Where the program keeps its files (the preset file, wx.txt, the source database, exported
 // pictures, the robots): the one place every file user asks.
 //
-// Two layouts. The portable one keeps every file beside the program file, as long as the
-// program's directory is writable; it is the default. When the program was installed into a
-// directory the user cannot write (/usr/bin, /opt/...), the files live in
+// Two layouts, decided by how the program got where it is. An installed program (`cmake
+// --install`, the Debian package: every install puts a marker file into the program's own
+// share folder, ../share/dawnquill/installed with the default folders) keeps the files in
 // $XDG_DATA_HOME/dawnquill (~/.local/share/dawnquill when the variable is unset or not an
-// absolute path); that directory is created on first use, and a preset file or a database
-// found in the program's directory is copied there once, so a user who ran the program from
-// a shared install keeps their settings and sources. Nothing is ever moved or overwritten.
+// absolute path), even when its folder is writable (~/.local/bin is, and lies on PATH). Any
+// other copy (a build, a program file copied on its own) is portable: every file beside the
+// program file, as long as that folder is writable; where it is not, the data folder is used
+// after all, so that settings can still be saved.
+//
+// The data folder is created on first use, and a preset file or a database found in the
+// program's directory is copied there once, so a user who ran the program from a shared copy
+// keeps their settings and sources. Nothing is ever moved or overwritten.
 #pragma once
 
 #include <span>
@@ -29,6 +34,7 @@ bool PortableLayout();
 // The decision, apart from the process and its environment.
 struct DataLayoutInputs {
     std::string programDirectory;
+    bool installed = false;  // the install marker lies in the program's share folder
     bool programDirectoryWritable = true;
     std::string xdgDataHome;  // the value of $XDG_DATA_HOME, empty when unset
     std::string home;         // the value of $HOME, empty when unset

@@ -6,4 +6,5 @@ dq_add_library(dq_text
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/text.cpp ${CMAKE_CURRENT_LIST_DIR}/text_utils.cpp
             ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp ${CMAKE_CURRENT_LIST_DIR}/utf8_between.cpp
             ${CMAKE_CURRENT_LIST_DIR}/date_time_text.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/display_width.cpp
     LIBS ICU::uc)

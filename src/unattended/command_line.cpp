@@ -7,16 +7,49 @@
 #include "unattended/exit_status.h"
 #include "unattended/generate_run.h"
 
+#ifndef DQ_VERSION
+#error "DQ_VERSION names the program's version"
+#endif
+
 namespace dq {
 namespace {
 
 constexpr std::string_view kOutputPrefix = "--output=";
 
-// Arguments that are not ours are left to the window toolkit (-platform, -style, ...).
-bool IsOurs(std::string_view argument) {
-    return argument == "--generate" || argument == "--check-sources" || argument == "--print" ||
-           argument == "--post" || argument == "--output" || argument.starts_with(kOutputPrefix) ||
-           argument == "--help";
+// The options Qt's application object takes off the command line itself (QGuiApplication's
+// and QApplication's, as their documentation lists them), with one dash or two; those of the
+// first list take a value, as the next argument or after "=".
+constexpr std::string_view kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+    "qmljsdebugger"};
+constexpr std::string_view kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
+
+// The name of a toolkit-style option ("-style" or "--style" gives "style"), without a value
+// given after "="; empty for other arguments.
+std::string_view ToolkitName(std::string_view argument, bool& valueAttached) {
+    if (!argument.starts_with('-') || argument.starts_with("---")) return {};
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    valueAttached = equals != std::string_view::npos;
+    return argument.substr(0, equals);
+}
+
+// How many arguments from index on belong to a toolkit option: 0 when arguments[index] is
+// none, 1 for a flag or a value after "=", 2 for an option and its value; -1 for an option
+// whose value is missing.
+int ToolkitArguments(const std::vector<std::string>& arguments, std::size_t index) {
+    bool valueAttached = false;
+    const std::string_view name = ToolkitName(arguments[index], valueAttached);
+    if (name.empty()) return 0;
+    for (const std::string_view flag : kToolkitFlags)
+        if (name == flag && !valueAttached) return 1;
+    for (const std::string_view option : kToolkitOptionsWithValue) {
+        if (name != option) continue;
+        if (valueAttached) return 1;
+        return index + 1 < arguments.size() ? 2 : -1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -32,8 +65,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (line.mode != CommandLine::Mode::Window && line.mode != mode)
                 return {{}, "--generate and --check-sources exclude each other"};
             line.mode = mode;
-        } else if (argument == "--help") {
+        } else if (argument == "--help" || argument == "-h") {
             line.mode = CommandLine::Mode::Help;
+            return {line, {}};
+        } else if (argument == "--version") {
+            line.mode = CommandLine::Mode::Version;
             return {line, {}};
         } else if (argument == "--print") {
             line.print = true;
@@ -48,8 +84,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             if (line.output.empty()) return {{}, "--output needs a file name"};
             outputGiven = true;
-        } else if (argument.starts_with("--")) {
+        } else if (const int taken = ToolkitArguments(arguments, i); taken > 0) {
+            i += static_cast<std::size_t>(taken - 1);
+        } else if (taken < 0) {
+            return {{}, std::string(argument) + " needs a value"};
+        } else if (argument.starts_with('-')) {
             return {{}, "unknown option " + std::string(argument)};
+        } else {
+            return {{}, "unexpected argument " + std::string(argument)};
         }
     }
     if ((outputGiven || line.print || line.post) && line.mode != CommandLine::Mode::Generate)
@@ -59,7 +101,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: dawnquill                 open the window\n"
+    out << "Usage: dawnquill [-platform NAME] [-style NAME] ...\n"
+           "                 open the window (the options of Qt's applications are taken)\n"
            "       dawnquill --generate [--output PATH | --print] [--post]\n"
            "                 build the morning briefing from the saved presets without a window\n"
            "                 and write it to wx.txt (or PATH, or standard output as UTF-8);\n"
@@ -67,21 +110,20 @@ void PrintUsage(std::ostream& out) {
            "       dawnquill --check-sources\n"
            "                 try every built-in news source and the chosen custom source and\n"
            "                 print what each gives\n"
+           "       dawnquill --help | -h     this text\n"
+           "       dawnquill --version       the version\n"
            "\n"
            "Exit status of --generate: 0 written; 2 the presets lack a city or a chosen news\n"
-           "source; 3 the briefing could not be written; 4 the news extraction failed; 5 a\n"
-           "group robot refused the post or could not be reached. The first of 3, 4, 5 that\n"
-           "applies wins.\n"
+           "source; 3 the briefing could not be written; 4 the news extraction failed (nothing\n"
+           "is posted); 5 a group robot refused the post or could not be reached; 6 the\n"
+           "weather could not be read. The first of 3, 4, 5, 6 that applies wins.\n"
            "Exit status of --check-sources: 0 every built-in source matches; 1 one or more\n"
-           "match nothing.\n";
+           "match nothing.\n"
+           "Exit status 64: the command line was not understood.\n";
 }
 
 std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments, std::ostream& out,
                                     std::ostream& err) {
-    bool ours = false;
-    for (const std::string& argument : arguments) ours = ours || IsOurs(argument);
-    if (!ours) return std::nullopt;
-
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.line) {
         err << "dawnquill: " << parsed.error << "\n";
@@ -92,6 +134,9 @@ std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments, s
     switch (line.mode) {
         case CommandLine::Mode::Help:
             PrintUsage(out);
+            return exit_status::kDone;
+        case CommandLine::Mode::Version:
+            out << "dawnquill " << DQ_VERSION << "\n";
             return exit_status::kDone;
         case CommandLine::Mode::Generate:
             return RunGenerate({RunDirectory(), line.output, line.print, line.post}, out, err);

@@ -1,6 +1,7 @@
 #include "unattended/design_form.h"
 
 #include "forms/control_names.h"
+#include "forms/message_texts.h"
 #include "text/gbk_literal.h"
 
 namespace dq {
@@ -9,8 +10,8 @@ using namespace dq::literals;
 
 PlainForm MainWindowAsDesigned() {
     PlainForm form;
-    form.setText(controls::kWeatherBox, "Dawnquill头部"_gbk);
-    form.setText(controls::kNewsBox, "Dawnquill提示：确认好新闻条数-选择新闻类别-再点新闻预览"_gbk);
+    form.setText(controls::kWeatherBox, messages::WeatherBoxAsDesigned());
+    form.setText(controls::kNewsBox, messages::NewsBoxAsDesigned());
     form.setChecked("励志_单选", true);
     form.setChecked(controls::kWeatherOn, true);
     form.setChecked("单选框_utf8", true);

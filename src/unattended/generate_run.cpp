@@ -74,13 +74,22 @@ int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream&
         if (written) report.note("written " + path);
     }
     if (written) report.showSuccess();
-    const bool posted =
-        !options.post || robots::PostBriefingUnattended(BriefingText(form), options.directory, err);
+    const bool newsFailed =
+        report.said(messages::PatternFailed()) || report.said(messages::NothingMatched());
+    const bool weatherFailed =
+        report.said(messages::WeatherNotFound()) || report.said(messages::WeatherPatternFailed());
+    // A briefing without its news (the weather, two separators and the quote) is no briefing
+    // for the group; the file still gets it, as the window's one click would write it.
+    bool posted = true;
+    if (options.post && newsFailed)
+        report.note("群机器人：新闻没有取到，晨报没有发送。");
+    else if (options.post)
+        posted = robots::PostBriefingUnattended(BriefingText(form), options.directory, err);
 
     if (!written) return exit_status::kNotWritten;
-    if (report.said(messages::PatternFailed()) || report.said(messages::NothingMatched()))
-        return exit_status::kNewsFailed;
+    if (newsFailed) return exit_status::kNewsFailed;
     if (!posted) return exit_status::kNotPosted;
+    if (weatherFailed) return exit_status::kWeatherFailed;
     return exit_status::kDone;
 }
 

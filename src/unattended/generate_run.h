@@ -6,7 +6,8 @@
 // briefing goes to wx.txt in the run directory, to another file, or to standard output.
 // Messages the window would show become lines on standard error, with progress lines between.
 // With post, the briefing then goes to every enabled group robot stored in the directory,
-// whether or not it could be written (the group still gets its briefing), one line per robot.
+// whether or not it could be written (the group still gets its briefing), one line per robot;
+// not when the news failed (a line says so).
 #pragma once
 
 #include <ostream>
@@ -21,8 +22,8 @@ struct GenerateOptions {
     bool post = false;      // also to the enabled group robots of 群机器人.ini in directory
 };
 
-// Returns the exit status (exit_status.h): of a failed write, a failed news extraction and a
-// failed post, the first that applies.
+// Returns the exit status (exit_status.h): of a failed write, a failed news extraction, a
+// failed post and a failed weather read, the first that applies.
 int RunGenerate(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace dq

@@ -8,3 +8,4 @@ dq_add_library(dq_unattended
             ${CMAKE_CURRENT_LIST_DIR}/check_run.cpp
     LIBS dq_content_news dq_web dq_services dq_health dq_robots
     PUBLIC_LIBS dq_briefing dq_saved_choices dq_presets dq_forms dq_files dq_text)
+target_compile_definitions(dq_unattended PRIVATE DQ_VERSION="${PROJECT_VERSION}")

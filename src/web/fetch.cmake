@@ -20,6 +20,16 @@ dq_soname_of("${DQ_CURL_LIBRARY}" DQ_CURL_SONAME)
 dq_soname_of("${OPENSSL_SSL_LIBRARY}" DQ_SSL_SONAME)
 dq_soname_of("${OPENSSL_CRYPTO_LIBRARY}" DQ_CRYPTO_SONAME)
 
+# The files those sonames name, beside the libraries found: dpkg-shlibdeps sees only linked
+# libraries, so the Debian package (packaging/debian_package.cmake) declares these itself.
+function(dq_note_opened_at_run_time library soname)
+    get_filename_component(folder "${library}" DIRECTORY)
+    set_property(GLOBAL APPEND PROPERTY DQ_OPENED_AT_RUN_TIME "${folder}/${soname}")
+endfunction()
+dq_note_opened_at_run_time("${DQ_CURL_LIBRARY}" ${DQ_CURL_SONAME})
+dq_note_opened_at_run_time("${OPENSSL_SSL_LIBRARY}" ${DQ_SSL_SONAME})
+dq_note_opened_at_run_time("${OPENSSL_CRYPTO_LIBRARY}" ${DQ_CRYPTO_SONAME})
+
 # The libcurl transfer layer with its time and size bounds and the test-only loopback routes,
 # and the page fetch over it.
 dq_add_library(dq_web

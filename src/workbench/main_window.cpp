@@ -207,12 +207,14 @@ void MainWindow::openSourceCheck() {
     window->show();
 }
 
-// The selected interface is kept in our own presets, for the runs without a window.
+// The selected interface (or none) is kept in our own presets, for the runs without a window.
 void MainWindow::interfaceSelected() { SaveInterfaceRow(form_, presets_); }
 
 void MainWindow::fetchInterfaceList() {
     BusyState busy;
     FetchInterfaceList(form_, dialogs_, BusyState::Pump());
+    // The list is filled anew with no row selected: the saved row is cleared with it.
+    SaveInterfaceRow(form_, presets_);
 }
 
 void MainWindow::openSourceManager() {

@@ -1,6 +1,7 @@
 # The health check of the news sources against loopback sites, some broken on purpose.
 dq_add_test(health_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/source_check_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/source_table_test.cpp
     LIBS dq_health dq_test_server)
 target_compile_definitions(health_tests PRIVATE
     DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")

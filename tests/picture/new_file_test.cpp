@@ -3,8 +3,11 @@
 
 #include <ostream>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -133,6 +136,34 @@ TEST(NewFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(written.path, "");
     EXPECT_EQ(written.error, "文件太大");
     EXPECT_TRUE(Entries(dir).empty());  // the temporary file is gone
+}
+
+// Exports killed midway leave their temporaries: the next write in the directory removes
+// them, but not the one a living writer holds locked, and not the picture a killed writer had
+// already linked its temporary to.
+TEST(NewFile, RemovesTemporariesOfKilledWritersButNotOfLiveOnes) {
+    QTemporaryDir directory;
+    const std::string dir = directory.path().toStdString();
+    Write(dir + "/.dq-new-file-Ab12Cd", std::string(113'000, 'j'));
+    Write(dir + "/.dq-new-file-Zz99Yy", "half a picture");
+    Write(dir + "/.dq-new-file-not-ours", "another name");
+    Write(dir + "/晨报.jpg", "linked before the kill");
+    ASSERT_EQ(::link((dir + "/晨报.jpg").c_str(), (dir + "/.dq-new-file-Hl1234").c_str()), 0);
+    const std::string live = dir + "/.dq-new-file-Live00";
+    Write(live, "being written");
+    const int fd = ::open(live.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    const NewFile written = WriteNewFile(dir, "晨报", ".jpg", "new");
+
+    EXPECT_EQ(written.error, "");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{".dq-new-file-Live00",
+                                                      ".dq-new-file-not-ours", "晨报(2).jpg",
+                                                      "晨报.jpg"}));
+    EXPECT_EQ(Read(dir + "/晨报.jpg"), "linked before the kill");
+    EXPECT_EQ(Read(dir + "/晨报(2).jpg"), "new");
+    ::close(fd);
 }
 
 TEST(NewFile, TheFileGetsTheModeOfANewFile) {

@@ -46,6 +46,31 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EmptyBody", 200, "", false, "HTTP 200"}),
     testing::CaseName<AnswerCase>);
 
+// A hostile answer nested far deeper than any service answers is read without recursion and
+// reported as unreadable, whether the nesting is the whole answer or one member of it.
+TEST(RobotAnswer, DeeplyNestedAnswerIsUnreadable) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"a message 100,000 levels deep", R"({"errcode":1,"errmsg":)" + nested(100'000) + "}"},
+        {"a message 20 levels deep", R"({"errcode":1,"errmsg":)" + nested(20) + "}"},
+        {"a code 100,000 levels down", R"({"a":)" + nested(100'000) + R"(,"errcode":0})"},
+    };
+    for (const auto& c : cases) {
+        const RobotAnswer answer = ReadAnswer(200, c.body);
+        EXPECT_FALSE(answer.accepted) << c.name;
+        EXPECT_EQ(answer.detail, "HTTP 200: 回答无法读取（嵌套过深）") << c.name;
+    }
+    // Nesting as deep as the bound is still read.
+    const RobotAnswer shallow = ReadAnswer(200, R"({"errcode":1,"errmsg":)" + nested(14) + "}");
+    EXPECT_EQ(shallow.detail, "errcode 1: " + nested(14));
+}
+
 TEST(RobotAnswer, LongUnreadableAnswerQuotedWithoutCuttingACharacter) {
     std::string chinese;
     for (int i = 0; i < 100; ++i) chinese += "错";  // 3 bytes each

@@ -30,7 +30,7 @@ TEST_F(RobotMainWindow, MenuItemOpensTheRobotWindowOverTheRunDirectory) {
     });
     find<QAction>("群机器人")->trigger();
     EXPECT_EQ(windows(), QStringList{QStringLiteral("群机器人窗口")});
-    EXPECT_EQ(LoadRobots(directory.path().toStdString())[0].webhook,
+    EXPECT_EQ(LoadRobots(directory.path().toStdString()).robots[0].webhook,
               "https://qyapi.weixin.qq.com/cgi-bin/webhook/send?key=k");
 }
 

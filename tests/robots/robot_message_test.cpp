@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "robots/robot_signature.h"
 #include "support/case_name.h"
 
 namespace dq::robots {
@@ -57,10 +58,39 @@ TEST(RobotMessage, WeComBriefingSplitIntoOrderedPiecesUnderTheLimit) {
     EXPECT_TRUE(joined == ChatLines(briefing)) << "pieces joined differ from the briefing";
 }
 
-TEST(RobotMessage, OtherKindsTakeTheBriefingWhole) {
+TEST(RobotMessage, DingTalkTakesTheBriefingWholeAndFeishuUpToItsBodyLimit) {
     const std::string briefing(5000, 'x');
     EXPECT_EQ(MessageTexts(RobotKind::DingTalk, briefing), std::vector<std::string>{briefing});
     EXPECT_EQ(MessageTexts(RobotKind::Feishu, briefing), std::vector<std::string>{briefing});
+}
+
+// Feishu pieces are measured as the body they become: a line with no line end is cut at a
+// character, and text that JSON escapes (quotes, backslashes, tabs) counts as escaped.
+TEST(RobotMessage, FeishuPiecesKeepTheirBodiesWithinTheLimit) {
+    std::string chinese;
+    while (chinese.size() < 30'000) chinese += "今日要闻";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t pieces;
+    } cases[] = {
+        {"one line of 30,000 bytes of Chinese", chinese, 2},
+        {"quotes, each two bytes in JSON", std::string(15'000, '"'), 2},
+        {"tabs and backslashes", std::string(9'000, '\t') + std::string(9'000, '\\'), 2},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> pieces = MessageTexts(RobotKind::Feishu, c.text);
+        EXPECT_EQ(pieces.size(), c.pieces) << c.name;
+        std::string joined;
+        for (const std::string& piece : pieces) {
+            const std::string body = BodyText(
+                FeishuSigned(TextMessage(RobotKind::Feishu, piece), "secret", 1'765'620'000));
+            EXPECT_LE(body.size(), kFeishuBodyLimit) << c.name;
+            EXPECT_NE(static_cast<unsigned char>(piece.front()) & 0xC0, 0x80u) << c.name;
+            joined += piece;
+        }
+        EXPECT_TRUE(joined == c.text) << c.name << ": cut into other text";
+    }
 }
 
 TEST(RobotMessage, ChatLinesTurnsEveryLineEndIntoLf) {

@@ -102,6 +102,30 @@ TEST_F(RobotPost, FeishuSignatureInTheBodyMatchesItsTimestamp) {
     EXPECT_EQ(body["content"]["text"], "早安");
 }
 
+// Feishu refuses a body over 20 KB: a 25.8 KB briefing goes as signed bodies within the limit,
+// cut at line ends, in order.
+TEST_F(RobotPost, FeishuGetsALongBriefingAsSignedBodiesWithinTheLimit) {
+    std::string briefing;
+    for (int i = 1; briefing.size() < 25'800; ++i)
+        briefing += std::to_string(i) + "、今日要闻：“一条不短的新闻标题” https://a.cn/n?id=" +
+                    std::to_string(i) + "\r\n";
+    const auto outcomes = PostText(Only({RobotKind::Feishu, kFeishu, "fs", true}), briefing, {});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].delivered) << outcomes[0].detail;
+
+    const std::vector<RecordedRequest> requests = site.server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    std::string joined;
+    for (const RecordedRequest& request : requests) {
+        EXPECT_LE(request.body.size(), kFeishuBodyLimit);
+        const auto body = nlohmann::json::parse(request.body);
+        const std::string timestamp = body["timestamp"];
+        EXPECT_EQ(body["sign"], HmacSha256Base64(timestamp + "\nfs", ""));
+        joined += (joined.empty() ? "" : "\n") + body["content"]["text"].get<std::string>();
+    }
+    EXPECT_TRUE(joined == ChatLines(briefing)) << "the pieces arrived out of order or incomplete";
+}
+
 TEST_F(RobotPost, ARefusalIsReportedWithTheRobotsMessageAndStopsThatRobotOnly) {
     site.server.on("/cgi-bin/webhook/send",
                    Json(R"({"errcode":93000,"errmsg":"invalid webhook url, hint: [x]"})"));
@@ -118,7 +142,7 @@ TEST_F(RobotPost, ARefusalIsReportedWithTheRobotsMessageAndStopsThatRobotOnly) {
     EXPECT_EQ(outcomes[1].slot, 2);
     // One refused WeCom post, no further pieces, then the Feishu post.
     EXPECT_EQ(site.server.requests().size(), 2u);
-    EXPECT_FALSE(AllDelivered(outcomes));
+    EXPECT_TRUE(AnyFailed(outcomes));
     EXPECT_NE(OutcomeReport(outcomes).find("机器人1（企业微信）：没有发送。"), std::string::npos);
 }
 

@@ -41,7 +41,7 @@ void ExpectSame(const RobotList& got, const RobotList& want) {
 
 TEST(RobotSettings, MissingFileGivesThreeEmptySlotsThatAreOff) {
     TempDir dir;
-    for (const Robot& robot : LoadRobots(dir.path())) {
+    for (const Robot& robot : LoadRobots(dir.path()).robots) {
         EXPECT_FALSE(robot.enabled);
         EXPECT_EQ(robot.webhook, "");
     }
@@ -50,7 +50,7 @@ TEST(RobotSettings, MissingFileGivesThreeEmptySlotsThatAreOff) {
 TEST(RobotSettings, SavedRobotsComeBackInAPrivateFile) {
     TempDir dir;
     ASSERT_EQ(SaveRobots(dir.path(), ThreeRobots()), "");
-    ExpectSame(LoadRobots(dir.path()), ThreeRobots());
+    ExpectSame(LoadRobots(dir.path()).robots, ThreeRobots());
     EXPECT_EQ(ModeOf(RobotFilePath(dir.path())), 0600u);
     EXPECT_EQ(RobotFilePath(dir.path()), dir.path() + "/群机器人.ini");
 }
@@ -63,7 +63,34 @@ TEST(RobotSettings, AReadableOldFileBecomesPrivateAndKeepsForeignLines) {
     ASSERT_EQ(SaveRobots(dir.path(), ThreeRobots()), "");
     EXPECT_EQ(ModeOf(path), 0600u);
     EXPECT_EQ(ReadBytes(path).rfind("; my note\r\n", 0), 0u);
-    ExpectSame(LoadRobots(dir.path()), ThreeRobots());
+    ExpectSame(LoadRobots(dir.path()).robots, ThreeRobots());
+}
+
+// A file others may read is made private as it is read, and the user is told.
+TEST(RobotSettings, AFileOthersMayReadIsMadePrivateWhenLoaded) {
+    TempDir dir;
+    ASSERT_EQ(SaveRobots(dir.path(), ThreeRobots()), "");
+    const std::string path = RobotFilePath(dir.path());
+    ::chmod(path.c_str(), 0644);
+    const StoredRobots stored = LoadRobots(dir.path());
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(stored.notice, path + " 其他用户也能读取（权限 0644），已改为只有你能读写（0600）。");
+    EXPECT_EQ(stored.problem, "");
+    ExpectSame(stored.robots, ThreeRobots());
+    EXPECT_EQ(LoadRobots(dir.path()).notice, "");  // said once
+}
+
+// A directory where the file belongs: named with the reason, nothing read, nothing written.
+TEST(RobotSettings, ADirectoryInPlaceOfTheFileIsNamedAndNeverWritten) {
+    TempDir dir;
+    const std::string path = RobotFilePath(dir.path());
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    const StoredRobots stored = LoadRobots(dir.path());
+    EXPECT_EQ(stored.problem, "无法读取 " + path + "：Is a directory");
+    for (const Robot& robot : stored.robots) EXPECT_FALSE(robot.enabled);
+    EXPECT_EQ(SaveRobots(dir.path(), ThreeRobots()), stored.problem);
+    struct stat info {};
+    EXPECT_TRUE(::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
 TEST(RobotSettings, WeComNeverKeepsASecret) {
@@ -73,7 +100,7 @@ TEST(RobotSettings, WeComNeverKeepsASecret) {
     ASSERT_EQ(SaveRobots(dir.path(), robots), "");
     EXPECT_EQ(ReadBytes(RobotFilePath(dir.path())).find("stray"), std::string::npos);
     WriteBytes(RobotFilePath(dir.path()), "[robot1]\r\nkind=wecom\r\nsecret=typed\r\n");
-    EXPECT_EQ(LoadRobots(dir.path())[0].secret, "");
+    EXPECT_EQ(LoadRobots(dir.path()).robots[0].secret, "");
 }
 
 struct ProblemCase {

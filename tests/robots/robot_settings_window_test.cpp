@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "forms/control_names.h"
 #include "storage/presets_temp_dir.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
+#include "text/encoding.h"
 #include "workbench/test_main_window_fixture.h"
 
 namespace dq::robots {
@@ -36,6 +39,25 @@ protected:
     dq::testing::RecordingMessages messages;
 };
 
+// A directory where the robot file belongs: the window names it and why, opens with empty
+// slots, and a save is refused with the same reason instead of replacing it.
+TEST_F(RobotSettingsWindowTest, AnUnreadableRobotFileIsNamedAndNotReplaced) {
+    const std::string path = RobotFilePath(dir.path());
+    std::filesystem::create_directory(path);
+    RobotSettingsWindow window(dir.path(), messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(messages.shown[0].text), "无法读取 " + path + "：Is a directory");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+    control<QLineEdit>(window, controls::kRobotWebhookRole, 0)
+        ->setText("https://qyapi.weixin.qq.com/x");
+    clickSave(window);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(AnsiToUtf8(messages.shown[1].text),
+              "群机器人没有保存：无法读取 " + path + "：Is a directory");
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
 TEST_F(RobotSettingsWindowTest, EnteredRobotsAreSavedAndShownAgain) {
     {
         RobotSettingsWindow window(dir.path(), messages);
@@ -47,7 +69,7 @@ TEST_F(RobotSettingsWindowTest, EnteredRobotsAreSavedAndShownAgain) {
         clickSave(window);
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }
-    const RobotList stored = LoadRobots(dir.path());
+    const RobotList stored = LoadRobots(dir.path()).robots;
     EXPECT_TRUE(stored[1].enabled);
     EXPECT_EQ(stored[1].kind, RobotKind::DingTalk);
     EXPECT_EQ(stored[1].webhook, "https://oapi.dingtalk.com/robot/send?access_token=t");
@@ -79,7 +101,7 @@ TEST_P(RobotSecretEditTest, StoredSecretKeptReplacedOrCleared) {
     control<QLineEdit>(window, controls::kRobotSecretRole, 0)->setText(GetParam().typed);
     control<QCheckBox>(window, controls::kRobotClearSecretRole, 0)->setChecked(GetParam().clear);
     clickSave(window);
-    EXPECT_EQ(LoadRobots(dir.path())[0].secret, GetParam().stored);
+    EXPECT_EQ(LoadRobots(dir.path()).robots[0].secret, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Robots, RobotSecretEditTest,

@@ -170,8 +170,19 @@ TEST(SourceValueText, FollowsTheGeneralConversion) {
     for (const auto& c : cases) EXPECT_EQ(ValueText(c.value), c.text);
 }
 
-// A file that cannot be opened: every query lists nothing, every change fails, the reason is
-// kept, and a file that is there is left as it was.
+// A database refused at open: nothing is listed, every change fails, the reason is kept.
+void ExpectRefusesEverything(SourceDatabase& database, const std::string& path,
+                             const std::string& name) {
+    EXPECT_FALSE(database.open(path)) << name;
+    EXPECT_FALSE(database.isOpen()) << name;
+    EXPECT_NE(database.openError(), "") << name;
+    EXPECT_FALSE(database.query(AllSources()).has_value()) << name;
+    EXPECT_TRUE(ReadSourceRows(database, AllSources()).empty()) << name;
+    EXPECT_FALSE(database.execute(AddSource("a", "b", "c", "d"))) << name;
+    EXPECT_FALSE(database.execute(DeleteSource("1"))) << name;
+}
+
+// A file that cannot be opened: refused, and a file that is there is left as it was.
 TEST_F(SourceDatabaseTest, UnopenableFileRefusesEverything) {
     const std::string notADatabase =
         "not a database, but the user's file\n" + std::string(600, 'z');
@@ -184,17 +195,30 @@ TEST_F(SourceDatabaseTest, UnopenableFileRefusesEverything) {
         {"below a plain file", path() + "/Sorvane.db"},
         {"missing directory", directory.path() + "/gone/Sorvane.db"},
     };
-    for (const auto& c : cases) {
-        EXPECT_FALSE(database.open(c.path)) << c.name;
-        EXPECT_FALSE(database.isOpen()) << c.name;
-        EXPECT_NE(database.openError(), "") << c.name;
-        EXPECT_FALSE(database.query(AllSources()).has_value()) << c.name;
-        EXPECT_TRUE(ReadSourceRows(database, AllSources()).empty()) << c.name;
-        EXPECT_FALSE(database.execute(AddSource("a", "b", "c", "d"))) << c.name;
-        EXPECT_FALSE(database.execute(DeleteSource("1"))) << c.name;
-    }
+    for (const auto& c : cases) ExpectRefusesEverything(database, c.path, c.name);
     EXPECT_EQ(ReadBytes(path()), notADatabase);
     EXPECT_FALSE(std::filesystem::exists(directory.path() + "/gone"));
+}
+
+// A database whose table pages are damaged (the header and the schema are whole) opens in
+// SQLite, reads as empty and takes new rows. It is refused like a file that cannot be opened,
+// with the damage as the reason, and not a byte of it is written.
+TEST_F(SourceDatabaseTest, DamagedFileRefusesEverythingAndIsNotWritten) {
+    openDatabase();
+    for (int i = 0; i < 200; ++i) add("c" + std::to_string(i), "http://a/", std::string(100, 'p'));
+    database.close();
+    std::string damaged = ReadBytes(path());
+    const std::size_t pageSize = (static_cast<unsigned char>(damaged[16]) << 8) |
+                                 static_cast<unsigned char>(damaged[17]);
+    ASSERT_GT(damaged.size(), 7 * pageSize);
+    for (std::size_t i = 5 * pageSize; i < 7 * pageSize; ++i)
+        damaged[i] = static_cast<char>(i * 37);
+    WriteBytes(path(), damaged);
+
+    ExpectRefusesEverything(database, path(), "damaged pages");
+    EXPECT_EQ(database.openError(), "database disk image is malformed");
+    EXPECT_TRUE(ReadBytes(path()) == damaged) << "the damaged file was written to";
+    EXPECT_FALSE(std::filesystem::exists(path() + "-journal"));
 }
 
 }  // namespace

@@ -84,5 +84,23 @@ TEST_F(OwnSection, TheSelectedInterfaceRowIsSavedAndComesBackAsTheOneSelectedRow
     }
 }
 
+// The selection cleared clears the saved row: the run without the window then shortens
+// through no service, as the window does.
+TEST_F(OwnSection, TheSavedInterfaceRowIsClearedWithTheSelection) {
+    FakeForm window;
+    window.addRow(kList, {"1", "b", "POST", "c", "1.0", "u=$Url$", "https://s/api"});
+    window.setSelectedRow(kList, 0);
+    ASSERT_EQ(SaveInterfaceRow(window, store), "");
+
+    FakeForm refilled;
+    refilled.addRow(kList, {"1", "other"});
+    EXPECT_EQ(SaveInterfaceRow(refilled, store), "");
+    FakeForm unattended;
+    RestoreInterfaceRow(unattended, store);
+    EXPECT_EQ(unattended.rowCount(kList), 0);
+    for (const Text* key : own_preset::InterfaceRowKeys())
+        EXPECT_EQ(store.read(own_preset::Section(), *key), "");
+}
+
 }  // namespace
 }  // namespace dq

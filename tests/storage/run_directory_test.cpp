@@ -28,27 +28,34 @@ protected:
     TempDir scratch;
 };
 
-TEST_F(DataLayoutTest, ChoosesTheDirectoryByWritabilityAndEnvironment) {
+TEST_F(DataLayoutTest, ChoosesTheDirectoryByInstallWritabilityAndEnvironment) {
     struct Case {
         const char* name;
+        bool installed;
         bool writable;
         const char* xdgDataHome;  // "$XDG" stands for the scratch XDG directory
         bool withHome;
         const char* expected;     // relative to the scratch directory
     };
     const Case cases[] = {
-        {"writable program directory", true, "$XDG", true, "/bin"},
-        {"read-only, XDG set", false, "$XDG", true, "/xdg/dawnquill"},
-        {"read-only, XDG unset", false, "", true, "/home/.local/share/dawnquill"},
-        {"read-only, relative XDG ignored", false, "relative/share", true,
+        {"a build or a copy, writable", false, true, "$XDG", true, "/bin"},
+        {"a copy, read-only, XDG set", false, false, "$XDG", true, "/xdg/dawnquill"},
+        {"a copy, read-only, XDG unset", false, false, "", true, "/home/.local/share/dawnquill"},
+        {"a copy, read-only, relative XDG ignored", false, false, "relative/share", true,
          "/home/.local/share/dawnquill"},
-        {"read-only, no home at all", false, "", false, "/bin"},
+        {"a copy, read-only, no home at all", false, false, "", false, "/bin"},
+        {"installed into a writable prefix (~/.local)", true, true, "$XDG", true,
+         "/xdg/dawnquill"},
+        {"installed into a writable prefix, XDG unset", true, true, "", true,
+         "/home/.local/share/dawnquill"},
+        {"installed, read-only (/usr)", true, false, "$XDG", true, "/xdg/dawnquill"},
+        {"installed, no home at all", true, true, "", false, "/bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string xdgValue = std::string(c.xdgDataHome) == "$XDG" ? xdg() : c.xdgDataHome;
-        const DataLayout layout =
-            ChooseDataLayout({program(), c.writable, xdgValue, c.withHome ? home() : ""});
+        const DataLayout layout = ChooseDataLayout(
+            {program(), c.installed, c.writable, xdgValue, c.withHome ? home() : ""});
         EXPECT_EQ(layout.directory, scratch.path() + c.expected);
         EXPECT_EQ(layout.portable, layout.directory == program());
         EXPECT_TRUE(fs::is_directory(layout.directory));
@@ -61,7 +68,7 @@ TEST_F(DataLayoutTest, CopiesThePresetsAndTheDatabaseOnceAndNeverMovesThem) {
     WriteBytes(program() + "/配置文件.ini", "[presets]");
     WriteBytes(program() + "/Sorvane.db", "database");
     WriteBytes(program() + "/wx.txt", "not carried over");
-    const DataLayoutInputs inputs{program(), false, xdg(), home()};
+    const DataLayoutInputs inputs{program(), true, false, xdg(), home()};
 
     const DataLayout first = ChooseDataLayout(inputs);
     ASSERT_EQ(first.directory, xdg() + "/dawnquill");
@@ -84,7 +91,7 @@ TEST_F(DataLayoutTest, CopiesThePresetsAndTheDatabaseOnceAndNeverMovesThem) {
 TEST_F(DataLayoutTest, FallsBackToTheProgramDirectoryWhenNoDataDirectoryCanBeMade) {
     // A file where the data home should be: the directory cannot be created.
     WriteBytes(xdg(), "in the way");
-    const DataLayout layout = ChooseDataLayout({program(), false, xdg(), home()});
+    const DataLayout layout = ChooseDataLayout({program(), true, false, xdg(), home()});
     EXPECT_EQ(layout.directory, program());
     EXPECT_TRUE(layout.portable);
 }

@@ -50,6 +50,13 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithUsageOnStandardError) {
         {"--post"},
         {"--check-sources", "--post"},
         {"--generate", "--frobnicate"},
+        {"--frobnicate"},
+        {"-x"},
+        {"-"},
+        {"today.txt"},
+        {"-platform"},
+        {"-style=fusion", "--versions"},
+        {"-reverse=1"},
     };
     for (const auto& arguments : refused) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -61,10 +68,31 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithUsageOnStandardError) {
 }
 
 TEST(CommandLine, LeavesTheWindowToTheToolkitWithoutOptionsOfOurs) {
+    const std::vector<std::vector<std::string>> window = {
+        {},
+        {"-style", "fusion"},
+        {"-platform", "offscreen", "-reverse"},
+        {"--style=fusion", "-qwindowtitle", "晨报"},
+    };
+    for (const auto& arguments : window) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        std::ostringstream out, err;
+        EXPECT_EQ(RunWithoutWindow(arguments, out, err), std::nullopt);
+        EXPECT_EQ(out.str() + err.str(), "");
+    }
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+    for (const char* help : {"--help", "-h"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunWithoutWindow({help}, out, err), exit_status::kDone) << help;
+        EXPECT_EQ(out.str().find("Usage: dawnquill"), 0u) << help;
+        EXPECT_NE(out.str().find("--version"), std::string::npos) << help;
+        EXPECT_EQ(err.str(), "") << help;
+    }
     std::ostringstream out, err;
-    EXPECT_EQ(RunWithoutWindow({"-style", "fusion"}, out, err), std::nullopt);
-    EXPECT_EQ(RunWithoutWindow({"--help"}, out, err), exit_status::kDone);
-    EXPECT_NE(out.str().find("--generate"), std::string::npos);
+    EXPECT_EQ(RunWithoutWindow({"--version"}, out, err), exit_status::kDone);
+    EXPECT_EQ(out.str(), "dawnquill " DQ_VERSION "\n");
     EXPECT_EQ(err.str(), "");
 }
 

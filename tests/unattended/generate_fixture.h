@@ -41,13 +41,21 @@ public:
     GenerateFixture() {
         FixQuoteDraw(kFixedQuote);
         site.route(std::string(PortalSource().host));
-        site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/",
-                       CannedResponse::Ok(ReadFixture(Fixtures() / "shijiazhuang.html")));
+        site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/", WeatherPage());
         site.server.on(std::string(PortalSource().host), "/", CannedResponse::Ok(NewsPage()));
     }
     ~GenerateFixture() { FixQuoteDraw(0); }
 
     static std::filesystem::path Fixtures() { return DQ_BRIEFING_FIXTURES; }
+    // The weather site's page for the city; missing: the "404 Not Found" of a city it lacks.
+    static CannedResponse WeatherPage(bool missing = false) {
+        if (!missing) return CannedResponse::Ok(ReadFixture(Fixtures() / "shijiazhuang.html"));
+        CannedResponse notFound;
+        notFound.status = 404;
+        notFound.reason = "Not Found";
+        notFound.body = "<html>no such city</html>";
+        return notFound;
+    }
     static Bytes NewsPage() {
         return ReadFixture(std::filesystem::path(DQ_NEWS_FIXTURES) / "portal_home.html");
     }

@@ -61,6 +61,7 @@ TEST_F(GeneratePostTest, TheStatusSaysWhetherEveryEnabledRobotTookTheBriefing) {
         int status;
         int robotPosts;        // requests the robot hosts received
         const char* logged;    // a line of the post on standard error
+        bool weatherBroken = false;
     };
     const Case cases[] = {
         {"every robot accepts", {kAcceptingWeCom}, true, false, false, exit_status::kDone, 1,
@@ -75,8 +76,12 @@ TEST_F(GeneratePostTest, TheStatusSaysWhetherEveryEnabledRobotTookTheBriefing) {
          exit_status::kDone, 0, ""},
         {"the unwritten file counts first, the group still gets the briefing",
          {kRefusingDingTalk}, true, false, true, exit_status::kNotWritten, 1, "机器人1（钉钉）：没有发送。"},
-        {"a failed extraction counts before a refusal", {kRefusingDingTalk}, true, true, false,
-         exit_status::kNewsFailed, 1, "机器人1（钉钉）：没有发送。"},
+        {"a briefing whose news failed is not posted", {kAcceptingWeCom}, true, true, false,
+         exit_status::kNewsFailed, 0, "群机器人：新闻没有取到，晨报没有发送。"},
+        {"a failed weather read is posted all the same", {kAcceptingWeCom}, true, false, false,
+         exit_status::kWeatherFailed, 1, "机器人1（企业微信）：已发送，共 1 条消息。", true},
+        {"a refusal counts before a failed weather read", {kRefusingDingTalk}, true, false, false,
+         exit_status::kNotPosted, 1, "机器人1（钉钉）：没有发送。", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +91,8 @@ TEST_F(GeneratePostTest, TheStatusSaysWhetherEveryEnabledRobotTookTheBriefing) {
         ASSERT_EQ(robots::SaveRobots(directory.path(), list), "");
         site.server.on(std::string(PortalSource().host), "/",
                        CannedResponse::Ok(c.newsBroken ? "<html>redesigned</html>" : NewsPage()));
+        site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/",
+                       WeatherPage(c.weatherBroken));
         fs::remove_all(wxPath());
         if (c.outputBlocked) fs::create_directory(wxPath());  // in the way of every user's write
 

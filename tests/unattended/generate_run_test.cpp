@@ -102,23 +102,32 @@ TEST_F(GenerateRunTest, PresetsWithoutACityOrASourceBuildNothing) {
     EXPECT_TRUE(site.server.requests().empty());
 }
 
-TEST_F(GenerateRunTest, AFailedWriteAndAFailedExtractionHaveTheirOwnStatus) {
+// Each failure has a status of its own; of several, the first of 3, 4, 6 that applies.
+TEST_F(GenerateRunTest, AFailedWriteExtractionOrWeatherReadHasItsOwnStatus) {
     struct Case {
         const char* name;
         bool newsBroken;
+        bool weatherBroken;
         bool outputBlocked;
         int status;
     };
     const Case cases[] = {
-        {"news page without headlines", true, false, exit_status::kNewsFailed},
-        {"file cannot be written", false, true, exit_status::kNotWritten},
-        {"both: the unwritten file counts", true, true, exit_status::kNotWritten},
+        {"news page without headlines", true, false, false, exit_status::kNewsFailed},
+        {"file cannot be written", false, false, true, exit_status::kNotWritten},
+        {"both: the unwritten file counts", true, false, true, exit_status::kNotWritten},
+        {"the weather site has no page for the city", false, true, false,
+         exit_status::kWeatherFailed},
+        {"weather and news: the news counts", true, true, false, exit_status::kNewsFailed},
+        {"weather and file: the unwritten file counts", false, true, true,
+         exit_status::kNotWritten},
     };
     writePresets(MorningPresets());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         site.server.on(std::string(PortalSource().host), "/",
                        CannedResponse::Ok(c.newsBroken ? "<html>redesigned</html>" : NewsPage()));
+        site.server.on(std::string(kWeatherSiteHost), "/shijiazhuang/",
+                       WeatherPage(c.weatherBroken));
         fs::remove_all(wxPath());
         // A directory in the way defeats the write for every user, root included.
         if (c.outputBlocked) fs::create_directory(wxPath());
@@ -126,6 +135,9 @@ TEST_F(GenerateRunTest, AFailedWriteAndAFailedExtractionHaveTheirOwnStatus) {
         const bool matchFailed =
             err.str().find("信息：匹配失败，请检检查正则语句是否有误，数量：0") != std::string::npos;
         EXPECT_EQ(matchFailed, c.newsBroken) << err.str();
+        const bool weatherFailed =
+            err.str().find("信息：请检查输入的地理位置是不是在地球上\n") != std::string::npos;
+        EXPECT_EQ(weatherFailed, c.weatherBroken) << err.str();
         EXPECT_EQ(err.str().find("恭喜你") != std::string::npos, !c.outputBlocked) << err.str();
     }
 }

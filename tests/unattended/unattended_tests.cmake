@@ -18,3 +18,12 @@ dq_add_test(unattended_window_tests
 target_compile_definitions(unattended_window_tests PRIVATE
     DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
     DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")
+target_compile_definitions(unattended_tests PRIVATE DQ_VERSION="${PROJECT_VERSION}")
+
+# The program itself with arguments it does not understand, without a display: the usage and
+# status 64, never a window (and never the abort of a toolkit that finds no display).
+dq_add_test(program_command_line_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/program_command_line_test.cpp)
+add_dependencies(program_command_line_tests dawnquill)
+target_compile_definitions(program_command_line_tests PRIVATE
+    DQ_PROGRAM="$<TARGET_FILE:dawnquill>" DQ_VERSION="${PROJECT_VERSION}")

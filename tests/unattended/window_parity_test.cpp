@@ -13,6 +13,7 @@
 namespace dq {
 namespace {
 
+using testing::CannedResponse;
 using testing::ReadBytes;
 
 class WindowParityTest : public testing::WidgetTest, public testing::GenerateFixture {
@@ -81,6 +82,31 @@ TEST_F(WindowParityTest, SelectingAnInterfaceRowStoresItsSevenTexts) {
         EXPECT_EQ(AnsiToUtf8(store.read(own_preset::Section(), *key)),
                   cells[column++].toStdString());
     }
+}
+
+// The list filled again leaves no row selected: the saved row goes too, so that the run
+// without a window no longer shortens links through a service the window does not show as
+// chosen.
+TEST_F(WindowParityTest, FillingTheInterfaceListAgainClearsTheSavedRow) {
+    writePresets(MorningPresets());
+    site.route("gitee.com");
+    site.server.on("gitee.com", "/Pemmik/Short-Url/raw/master/PlugList.json",
+                   CannedResponse::Ok(R"({"list":["Plug/a.json","end"]})", "text/plain"));
+    auto window = openWindow();
+    QTreeWidget& list = *window->findChild<QTreeWidget*>(QStringLiteral("超级列表框_接口列表"));
+    list.addTopLevelItem(new QTreeWidgetItem(
+        QStringList{"1", "短网址甲", "POST", "作者", "1.0", "url=$Url$", "https://s.example/api"}));
+    list.setCurrentItem(list.topLevelItem(0));
+    const PresetStore store(directory.path());
+    ASSERT_EQ(AnsiToUtf8(store.read(own_preset::Section(), *own_preset::InterfaceRowKeys()[1])),
+              "短网址甲");
+
+    window->findChild<QPushButton*>(QStringLiteral("按钮_获取接口"))->click();
+
+    ASSERT_EQ(list.topLevelItemCount(), 1);  // the plug-in of the new list
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    for (const Text* key : own_preset::InterfaceRowKeys())
+        EXPECT_EQ(store.read(own_preset::Section(), *key), "") << AnsiToUtf8(*key);
 }
 
 }  // namespace
