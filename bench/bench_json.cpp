@@ -1,5 +1,7 @@
 // JsonReader Parse + ToJsonText of a 1 MB document (GBK Text in and out) beside nlohmann's
-// own parse + dump of the same document in UTF-8.
+// own parse + dump of the same document in UTF-8; and the Parse of one object of up to a
+// million members beside nlohmann's parse of it into its sorted object (a std::map), the
+// same work of building an object whose names are looked up as they arrive.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -51,7 +53,41 @@ void BM_NlohmannParseAndDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Utf8Document().size()));
 }
 
+// One object of n members: {"m0":0,"m1":1,...}.
+std::string ObjectOfMembers(std::int64_t n) {
+    std::string text = "{";
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (i > 0) text += ",";
+        text += "\"m" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    return text + "}";
+}
+
+void BM_JsonReaderParseMembers(benchmark::State& state) {
+    const dq::Text document = ObjectOfMembers(state.range(0));  // ASCII: GBK and UTF-8 alike
+    for (auto _ : state) {
+        dq::JsonReader reader;
+        const dq::JsonValue value = reader.Parse(document);
+        if (!value || value->size() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("not parsed");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_NlohmannSortedParseMembers(benchmark::State& state) {
+    const std::string document = ObjectOfMembers(state.range(0));
+    for (auto _ : state) {
+        const nlohmann::json value = nlohmann::json::parse(document);
+        if (value.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("not parsed");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_JsonReaderParseAndText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParseAndDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonReaderParseMembers)
+    ->RangeMultiplier(10)->Range(10'000, 1'000'000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannSortedParseMembers)
+    ->RangeMultiplier(10)->Range(10'000, 1'000'000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,11 @@ constexpr std::uint64_t kPcre2MaxRepeat = 65535;
 // more than four million characters) and a minimum count is refused as too large.
 constexpr std::uint64_t kMaxRepeatPieces = 64;
 constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
+// The largest PCRE2 pattern written. Splitting copies the repeated atom once per piece, so
+// nested large counts multiply: four nested {4000000} would make 120 MB of pattern text. No
+// pattern anywhere near this size could compile anyway (PCRE2's compiled patterns are limited
+// to 64 KiB here), so the bound refuses only patterns that could never run.
+constexpr std::size_t kMaxWrittenBytes = 1u << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -73,12 +78,22 @@ bool HasCaptures(const Node& n) {
 }
 
 // Writes the PCRE2 form of the parsed tree. Fails (ok() false) only on a repeat count too
-// large to write.
+// large to write, or when the text would grow beyond kMaxWrittenBytes.
 class Writer {
 public:
     bool ok() const { return ok_; }
 
     std::string Write(const Node& n) {
+        if (!ok_) return {};
+        std::string out = WriteNode(n);
+        if (out.size() > kMaxWrittenBytes) Refuse();
+        return ok_ ? out : std::string();
+    }
+
+private:
+    void Refuse() { ok_ = false; }
+
+    std::string WriteNode(const Node& n) {
         switch (n.kind) {
             case Node::Kind::Leaf:
             case Node::Kind::Assertion:
@@ -86,9 +101,10 @@ public:
             case Node::Kind::Sequence: return WriteSequence(n);
             case Node::Kind::Alternation: {
                 std::string out;
-                for (std::size_t k = 0; k < n.children.size(); ++k) {
+                for (std::size_t k = 0; k < n.children.size() && ok_; ++k) {
                     if (k > 0) out += '|';
                     out += Write(n.children[k]);
+                    if (out.size() > kMaxWrittenBytes) Refuse();
                 }
                 return out;
             }
@@ -99,12 +115,12 @@ public:
         return {};
     }
 
-private:
     static std::string Wrap(const std::string& atom) { return "(?:" + atom + ")"; }
 
     std::string WriteSequence(const Node& n) {
         std::string out;
-        for (std::size_t k = 0; k < n.children.size(); ++k) {
+        for (std::size_t k = 0; k < n.children.size() && ok_; ++k) {
+            if (out.size() > kMaxWrittenBytes) Refuse();
             const Node& child = n.children[k];
             const std::optional<char> next =
                 k + 1 < n.children.size() ? PlainAsciiLiteral(n.children[k + 1]) : std::nullopt;
@@ -186,12 +202,18 @@ private:
         if (min <= kPcre2MaxRepeat && (max <= kPcre2MaxRepeat || max == kUnbounded))
             return piece(min, max);
         if (hasCaptures) {
-            ok_ = false;
+            Refuse();
             return {};
         }
         if (max != kUnbounded && max > kPcre2MaxRepeat * kMaxRepeatPieces) max = kUnbounded;
         if (min > kPcre2MaxRepeat * kMaxRepeatPieces) {
-            ok_ = false;
+            Refuse();
+            return {};
+        }
+        // Each piece copies the atom: refuse before the copies are made.
+        const std::uint64_t pieces = std::max(min, max == kUnbounded ? 0 : max) / kPcre2MaxRepeat + 1;
+        if (pieces * atom.size() > kMaxWrittenBytes) {
+            Refuse();
             return {};
         }
         // Pieces of at most 65535 whose minimums add up to min and maximums to max: the
@@ -235,6 +257,7 @@ private:
     // The form of n that matches what n matches except the empty string, with the same
     // preferences and each group once; nothing where that cannot be written.
     std::optional<std::string> NonEmpty(const Node& n) {
+        if (!ok_) return std::nullopt;
         if (!Nullable(n)) return Write(n);
         switch (n.kind) {
             case Node::Kind::Leaf: return n.text;

@@ -1,6 +1,8 @@
 #include "services/json_reader.h"
 
 #include "services/ecmascript_number.h"
+#include "services/json_builder.h"
+#include "services/json_leniency.h"
 #include "services/json_text.h"
 #include "text/encoding.h"
 
@@ -38,8 +40,11 @@ Text TextOf(const Json& value) {
 }  // namespace
 
 JsonValue JsonReader::Parse(const Text& text) {
-    Json parsed = Json::parse(AnsiToUtf8(text), nullptr, /*allow_exceptions=*/false);
-    current_ = parsed.is_discarded() ? nullptr : std::make_shared<const Json>(std::move(parsed));
+    services::StrictJsonInput input = services::ToStrictJson(AnsiToUtf8(text));
+    services::JsonBuilder builder(std::move(input.overflows));
+    current_ = Json::sax_parse(input.text, &builder)
+                   ? std::make_shared<const Json>(builder.Take())
+                   : nullptr;
     return current_;
 }
 

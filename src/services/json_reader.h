@@ -7,9 +7,13 @@
 //   Text name = JsonReader::MemberText(document, "Name");
 //
 // Parsing is strict JSON (RFC 8259): a document with trailing text, comments, single quotes
-// or a leading byte order mark is not JSON. Where a name occurs twice in one object the first
-// position and the last value count, as in an ECMAScript object literal. Failures give empty
-// results, never a message.
+// or a leading byte order mark is not JSON. Two things strict JSON has no value for are read
+// as a script host reads them (services/json_leniency.h): a number beyond the range of a
+// double is Infinity (written back as null), and a lone half of a surrogate pair is a
+// character GBK lacks (a question mark). Where a name occurs twice in one object the first
+// position and the last value count, as in an ECMAScript object literal. Parsing takes time
+// linear in the document, however many members one object has. Failures give empty results,
+// never a message.
 #pragma once
 
 #include <nlohmann/json.hpp>

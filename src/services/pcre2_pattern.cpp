@@ -23,18 +23,32 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
     return next - at;
 }
 
+// A step that ran out of its own limits; a retry with larger ones may get further.
 bool IsLimit(int rc) {
     return rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
            rc == PCRE2_ERROR_HEAPLIMIT;
 }
 
+// The run's budget could not pay for the next attempt.
+constexpr int kBudgetSpent = PCRE2_ERROR_CALLOUT;
+
+// Every pattern starts with this callout, so PCRE2 calls back at the start of each attempt,
+// after its own start-up optimisations have skipped the positions where no match can start.
+constexpr std::string_view kAttemptCallout = "(?C1)";
+
 }  // namespace
 
+// A first attempt may do 16 units of PCRE2's work; most attempts need fewer, and one that
+// needs more is retried (see SearchBounded). The run's 300 million units take at most about
+// 0.8 s of one core of the machines this was measured on, for the costliest units (long
+// backtracking of a bounded repeat). Charged 16 each, cheap attempts let a run try about 19
+// million start positions: a pattern that may start at every character of a page larger than
+// that is cut there.
 SearchLimits DefaultSearchLimits() {
     return SearchLimits{
-        .cheapStartLimit = 10'000,
+        .cheapStartLimit = 16,
         .startLimit = 20'000'000,
-        .runBudget = 400'000'000,
+        .runBudget = 300'000'000,
         .depthLimit = 1'000'000,
         .jitStackMax = 16u << 20,
         .heapLimitKiB = 64u << 10,
@@ -57,6 +71,26 @@ struct Pcre2Pattern::Handles {
         pcre2_compile_context_free(compileContext);
     }
 };
+
+// What the run may still spend, what each attempt of the search under way costs, and where
+// the latest attempt began.
+struct AttemptMeter {
+    std::uint64_t budget;
+    std::uint64_t charge = 0;
+    std::size_t lastStart = 0;
+};
+
+namespace {
+
+int ChargeAttempt(pcre2_callout_block* block, void* data) {
+    auto& meter = *static_cast<AttemptMeter*>(data);
+    meter.lastStart = block->start_match;
+    if (meter.budget < meter.charge) return kBudgetSpent;
+    meter.budget -= meter.charge;
+    return 0;
+}
+
+}  // namespace
 
 Pcre2Pattern::Pcre2Pattern(std::unique_ptr<Handles> handles, const SearchLimits& limits)
     : handles_(std::move(handles)), limits_(limits) {}
@@ -81,9 +115,9 @@ std::unique_ptr<Pcre2Pattern> Pcre2Pattern::Compile(std::string_view utf8Pattern
     // ECMAScript's grammar is checked first: PCRE2 would accept its own extensions.
     const std::optional<std::string> pcre2Pattern = ToPcre2Syntax(utf8Pattern, options.multiLine);
     if (!pcre2Pattern) return nullptr;
-    handles->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pcre2Pattern->data()),
-                                  pcre2Pattern->size(), flags, &error, &errorOffset,
-                                  handles->compileContext);
+    const std::string metered = std::string(kAttemptCallout) + "(?:" + *pcre2Pattern + ")";
+    handles->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(metered.data()), metered.size(),
+                                  flags, &error, &errorOffset, handles->compileContext);
     if (!handles->code) return nullptr;
 
     handles->jitCompiled = pcre2_jit_compile(handles->code, PCRE2_JIT_COMPLETE) == 0;
@@ -107,7 +141,9 @@ std::size_t Pcre2Pattern::GroupCount() const {
 }
 
 int Pcre2Pattern::Search(std::string_view subject, std::size_t start, std::size_t lastStart,
-                         std::uint32_t matchLimit, std::uint32_t options) const {
+                         std::uint32_t matchLimit, AttemptMeter& meter,
+                         std::uint32_t options) const {
+    meter.charge = matchLimit;
     pcre2_set_match_limit(handles_->matchContext, matchLimit);
     pcre2_set_offset_limit(handles_->matchContext, lastStart);
     const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
@@ -126,33 +162,25 @@ int Pcre2Pattern::Search(std::string_view subject, std::size_t start, std::size_
 }
 
 // PCRE2 counts its match limit afresh at every start position, so one search that tries many
-// positions can do unbounded work. A search therefore runs with the small budget of a cheap
-// start; when a start needs more, that start is found and retried alone with growing
-// budgets, which the run pays for out of its own budget. The run ends when a single start
-// exceeds the largest budget or the run's budget is spent.
-int Pcre2Pattern::SearchBounded(std::string_view subject, std::size_t start,
-                                std::uint64_t& runBudget, std::uint32_t options) const {
+// positions could do unbounded work. Each attempt is therefore charged its limit as it starts
+// (see ChargeAttempt): a search runs with the small limit of a cheap start, and a start that
+// needs more is retried alone with limits growing eightfold, each retry charged in full. The
+// run ends when its budget cannot pay for an attempt or a single start exceeds the largest
+// limit.
+int Pcre2Pattern::SearchBounded(std::string_view subject, std::size_t start, AttemptMeter& meter,
+                                std::uint32_t options) const {
     const std::uint32_t cheap = limits_.cheapStartLimit;
     for (;;) {
-        int rc = Search(subject, start, PCRE2_UNSET, cheap, options);
+        int rc = Search(subject, start, PCRE2_UNSET, cheap, meter, options);
         if (!IsLimit(rc)) return rc;
 
-        // The first costly start: no start before it matches or runs out of the cheap budget.
-        std::size_t low = start;
-        std::size_t high = subject.size();
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (IsLimit(Search(subject, start, middle, cheap, options))) high = middle;
-            else low = middle + 1;
-        }
-        const std::size_t costly = low;
-
+        // The attempt that ran out is the latest one: every start before it failed or matched
+        // within the cheap limit.
+        const std::size_t costly = meter.lastStart;
         std::uint64_t limit = cheap;
         while (IsLimit(rc) && limit < limits_.startLimit) {
-            limit = std::min<std::uint64_t>({limit * 8, limits_.startLimit, runBudget});
-            if (limit <= cheap) return rc;  // the run's budget is spent
-            runBudget -= limit;
-            rc = Search(subject, costly, costly, static_cast<std::uint32_t>(limit), options);
+            limit = std::min<std::uint64_t>(limit * 8, limits_.startLimit);
+            rc = Search(subject, costly, costly, static_cast<std::uint32_t>(limit), meter, options);
         }
         if (rc != PCRE2_ERROR_NOMATCH || costly >= subject.size()) return rc;
         // Nothing starts at the costly position: the search goes on after it.
@@ -163,15 +191,16 @@ int Pcre2Pattern::SearchBounded(std::string_view subject, std::size_t start,
 bool Pcre2Pattern::ForEachMatch(std::string_view utf8Subject, bool global, const MatchSink& sink,
                                 bool trustedUtf8) const {
     const std::size_t length = utf8Subject.size();
-    std::uint64_t runBudget = limits_.runBudget;
+    AttemptMeter meter{.budget = limits_.runBudget};
+    pcre2_set_callout(handles_->matchContext, ChargeAttempt, &meter);
     // The subject is checked for valid UTF-8 once; later steps skip the check, which would
     // otherwise rescan the rest of the subject at every step.
     std::uint32_t stepOptions = trustedUtf8 ? PCRE2_NO_UTF_CHECK : 0;
     std::size_t start = 0;
     while (start <= length) {
-        const int rc = SearchBounded(utf8Subject, start, runBudget, stepOptions);
+        const int rc = SearchBounded(utf8Subject, start, meter, stepOptions);
         if (rc == PCRE2_ERROR_NOMATCH) return true;
-        if (rc < 0) return false;  // a limit, or invalid UTF-8
+        if (rc < 0) return false;  // a limit, the budget spent, or invalid UTF-8
         stepOptions |= PCRE2_NO_UTF_CHECK;
 
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(handles_->matchData);

@@ -15,16 +15,18 @@ struct PatternOptions {
     bool multiLine = false;
 };
 
-// The limits that keep one run finite. They count work, not time, so a run gives the same
-// matches on a busy machine as on an idle one. A run whose search step exceeds one of them
-// ends with the matches found before that step.
+// The limits that keep one run finite. They count PCRE2's units of matching work, not time,
+// so a run gives the same matches on a busy machine as on an idle one. Every attempt to match
+// at a start position is charged to the run's budget the work it is allowed: a first attempt
+// the cheap limit, a retry of a start that needed more its own larger limit. A run whose
+// budget cannot pay for its next attempt, or whose retry at one start exceeds the largest
+// limit, ends with the matches found before.
 struct SearchLimits {
-    // Backtracking budget of a start position that needs no special care; most do.
+    // Work allowed to a first attempt at a start position; most need far less.
     std::uint32_t cheapStartLimit;
-    // Largest backtracking budget of one start position.
+    // Largest work allowed to one start position (its last retry).
     std::uint32_t startLimit;
-    // Backtracking work the whole run may spend on the start positions that need more than
-    // the cheap budget.
+    // Work all attempts of one run may be charged together.
     std::uint64_t runBudget;
     // Deepest nesting of backtracking points the interpreter may reach in one step.
     std::uint32_t depthLimit;
@@ -36,6 +38,9 @@ struct SearchLimits {
 
 // The limits every run uses.
 SearchLimits DefaultSearchLimits();
+
+// The budget of one run as its attempts draw on it (defined where the runs happen).
+struct AttemptMeter;
 
 class Pcre2Pattern {
 public:
@@ -68,8 +73,8 @@ private:
     Pcre2Pattern(std::unique_ptr<Handles> handles, const SearchLimits& limits);
     // One pcre2_match from start, trying start positions up to lastStart (PCRE2_UNSET: all).
     int Search(std::string_view subject, std::size_t start, std::size_t lastStart,
-               std::uint32_t matchLimit, std::uint32_t options) const;
-    int SearchBounded(std::string_view subject, std::size_t start, std::uint64_t& runBudget,
+               std::uint32_t matchLimit, AttemptMeter& meter, std::uint32_t options) const;
+    int SearchBounded(std::string_view subject, std::size_t start, AttemptMeter& meter,
                       std::uint32_t options) const;
     std::unique_ptr<Handles> handles_;
     SearchLimits limits_;

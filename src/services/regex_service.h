@@ -7,10 +7,13 @@
 // empty result: a pattern that does not compile, an index outside the list, an unset group.
 // One object serves one caller; reading operations are not meant to run on several threads.
 //
-// A runaway pattern never freezes the caller: each search for the next match has a budget of
-// backtracking work, nesting depth and heap (see pcre2_pattern.h); a search that exhausts one
-// ends the run with the matches found so far. The budgets count work, not time, so the
-// answer is the same on any machine.
+// A runaway pattern never freezes the caller: every attempt to match at a start position is
+// charged to one budget of matching work for the whole run, and each attempt has its own
+// bounds of work, nesting depth and heap (see pcre2_pattern.h); a run that exhausts one ends
+// with the matches found so far. Any pattern over any page ends within well under a second
+// of matching on the machines this was measured on. The budgets count work, not time, so
+// the answer is the same on any machine. A pattern whose repeat counts would be written out
+// beyond 1 MiB of PCRE2 pattern is refused like one that does not compile.
 #pragma once
 
 #include "services/gbk_subject.h"

@@ -1,7 +1,8 @@
 #include "web/curl_transfer.h"
 
 #include <algorithm>
-
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "text/text_utils.h"
@@ -25,7 +26,20 @@ struct Exchange {
     // While the body agrees with request.expectedBody: how many of its bytes have arrived.
     bool comparing = request.expectedBody != nullptr;
     std::size_t agreed = 0;
+    // The stall watch: from the moment a request starts to go out, the last time a byte moved
+    // either way, and whether the transfer was given up for moving none for stallTimeout.
+    std::optional<std::chrono::steady_clock::time_point> lastMoved{};
+    curl_off_t moved = 0;
+    bool stalled = false;
+    // A HEAD request with a body ends with the header block of its answer (libcurl, sending it
+    // as a POST, would wait for an answer body that never comes).
+    bool endsWithHeaders = request.verb == "HEAD" && request.body.has_value();
+    bool endedWithHeaders = false;
 };
+
+void NoteMovement(Exchange& exchange) {
+    if (exchange.lastMoved) exchange.lastMoved = std::chrono::steady_clock::now();
+}
 
 // Makes room for the whole body at its first bytes when the response announces its length,
 // so a large page arrives without the buffer growing (and copying itself) along the way. The
@@ -75,6 +89,7 @@ bool AgreesWithExpected(Exchange& exchange, std::string_view piece) {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& exchange = *static_cast<Exchange*>(user);
     const std::size_t length = size * count;
+    NoteMovement(exchange);
     if (exchange.comparing) {
         if (AgreesWithExpected(exchange, std::string_view(data, length))) return length;
         StopComparing(exchange);
@@ -92,6 +107,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     auto& exchange = *static_cast<Exchange*>(user);
     TransferResult& result = exchange.result;
     const std::string_view line(data, size * count);
+    NoteMovement(exchange);
     // Every response (interim, redirect, final) starts with its status line; only the last
     // block is kept.
     if (line.starts_with("HTTP/")) {
@@ -109,17 +125,41 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         result.rawHeaders.append(content);
         if (content.size() < line.size()) result.rawHeaders.append(kCrLf);
     }
+    if (result.headersComplete && exchange.endsWithHeaders) {
+        long status = 0;
+        exchange.curl.easy_getinfo(exchange.handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200) {  // not an interim answer (100 Continue)
+            exchange.endedWithHeaders = true;
+            return 0;  // ends the transfer
+        }
+    }
     return line.size();
 }
 
+// Called as each request (a redirect's too) starts to go out on its connection: from here on
+// the stall watch runs; connecting has its own time-out.
 int OnRequestStart(void* user, char*, char*, int, int) {
-    static_cast<Exchange*>(user)->result.requestStarted = true;
+    auto& exchange = *static_cast<Exchange*>(user);
+    exchange.result.requestStarted = true;
+    exchange.lastMoved = std::chrono::steady_clock::now();
     return CURL_PREREQFUNC_OK;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    static_cast<Exchange*>(user)->request.whileWaiting();
-    return 0;
+// libcurl calls this at least once a second while a transfer runs. A transfer that has moved
+// no byte, sent or received, for stallTimeout is given up here, at the time-out; libcurl's own
+// low-speed rule would judge an average over its last seconds instead, which cuts a slow but
+// steady answer and notices a stall seconds late.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto& exchange = *static_cast<Exchange*>(user);
+    if (exchange.request.whileWaiting) exchange.request.whileWaiting();
+    if (!exchange.lastMoved) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (received + sent != exchange.moved) {
+        exchange.moved = received + sent;
+        exchange.lastMoved = now;
+    }
+    exchange.stalled = now - *exchange.lastMoved >= exchange.request.limits.stallTimeout;
+    return exchange.stalled ? 1 : 0;
 }
 
 // Adds the certificates of the extra CA file to those libcurl has already loaded from the
@@ -154,10 +194,11 @@ std::vector<std::string> HeaderEntries(const TransferRequest& request) {
 }
 
 void SetMethod(const CurlApi& curl, CURL* handle, const TransferRequest& request) {
-    if (request.verb == "HEAD") {
+    if (request.verb == "HEAD" && !request.body) {
         curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
     } else if (request.body) {
-        // A body makes libcurl POST; any other verb is then named over it.
+        // A body makes libcurl POST; any other verb is then named over it. libcurl then does
+        // not know that the answer to HEAD has no body: OnHeader ends such a transfer.
         curl.easy_setopt(handle, CURLOPT_POST, 1L);
         curl.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body->size()));
@@ -209,10 +250,8 @@ void SetConnection(const CurlApi& curl, CURL* handle, const TransferRequest& req
     curl.easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(request.limits.connectTimeout.count()));
-    // A transfer that moves no byte for stallTimeout is given up; one that keeps moving is not.
-    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(request.limits.stallTimeout.count()));
+    // A transfer that moves no byte for stallTimeout is given up by the stall watch
+    // (OnProgress); one that keeps moving is not.
     // A server that trickles a few bytes a second never stalls; the overall bound ends it. A
     // caller's own bound on the whole exchange applies when it is shorter.
     auto overall = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -232,11 +271,9 @@ void SetCallbacks(const CurlApi& curl, CURL* handle, Exchange& exchange) {
     curl.easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
     curl.easy_setopt(handle, CURLOPT_PREREQFUNCTION, OnRequestStart);
     curl.easy_setopt(handle, CURLOPT_PREREQDATA, &exchange);
-    if (exchange.request.whileWaiting) {
-        curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
-        curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    }
+    curl.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl.easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+    curl.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 }
 
 }  // namespace
@@ -297,6 +334,13 @@ TransferResult PerformTransfer(const TransferRequest& request) {
     curl.easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
     // A failed transfer keeps whatever arrived before it failed.
     exchange.result.code = curl.easy_perform(easy);
+    if (exchange.stalled) exchange.result.code = CURLE_OPERATION_TIMEDOUT;
+    if (exchange.endedWithHeaders) exchange.result.code = CURLE_OK;
+    curl_off_t sent = 0;
+    curl.easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    exchange.result.requestSent =
+        exchange.result.requestStarted &&
+        (!request.body || static_cast<std::uint64_t>(sent) >= request.body->size());
     if (exchange.comparing) {
         exchange.result.bodyAsExpected = exchange.agreed == request.expectedBody->size();
         if (!exchange.result.bodyAsExpected) StopComparing(exchange);

@@ -62,6 +62,7 @@ struct TransferResult {
                                    // line to blank line), cut at maxHeaderBytes; empty without
     bool headersComplete = false;  // the final response's blank line arrived
     bool requestStarted = false;   // a connection stood and the request began to go out
+    bool requestSent = false;      // ... and went out whole, its body included
     // With expectedBody: the body arrived equal to it byte for byte and to its end, and is
     // not stored again (body stays empty). Otherwise body holds what arrived, as without it.
     bool bodyAsExpected = false;

@@ -2,8 +2,9 @@
 // dead or endless server cannot hang the window: connecting is given up after a while, a
 // transfer that stalls without data is given up, a transfer that trickles on is cut after an
 // overall bound, and a body is cut at a maximum size. A
-// TransferRequest starts from the limits in force and a caller may tighten its own copy.
-// Tests shorten them.
+// TransferRequest starts from the limits in force and a caller may change its own copy
+// (WebRequest sets its caller's time-out and widens the overall bound to match). Tests shorten
+// them.
 #pragma once
 
 #include <chrono>

@@ -1,15 +1,16 @@
 #include "web/web_request.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "services/regex_service.h"
-#include "text/encoding.h"
 #include "text/gbk_literal.h"
 #include "text/text_utils.h"
 #include "web/curl_api.h"
 #include "web/curl_transfer.h"
+#include "web/declared_charset.h"
 #include "web/http_verbs.h"
 #include "web/request_block.h"
 #include "web/request_url.h"
@@ -18,10 +19,6 @@ namespace dq {
 namespace {
 
 using namespace dq::literals;
-
-constexpr std::chrono::seconds kDefaultTimeout{30};
-constexpr std::size_t kCharsetWindow = 1024;
-constexpr std::string_view kCharsetPattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
 
 // The failure messages, written to RequestReport::message exactly so. Over libcurl there are
 // no separate connection and request objects to fail, and setting the time-out, credentials,
@@ -55,14 +52,17 @@ std::optional<web::BasicLogin> LoginOf(const Text& user, const Text& password) {
 }
 
 // The caller's time-out bounds resolving and connecting together, and every wait for data
-// after that: libcurl's connect time-out plus its no-progress limit (less than one byte a
-// second for that long). A response that keeps arriving, however slowly, is never cut; the
-// layer's own size bound still applies.
+// after that: a transfer that moves no byte, sent or received, for that long is given up (the
+// layer's stall watch). A response that keeps arriving is not cut for being slow. What ends an
+// endless trickle is the layer's overall bound on a whole transfer, here never shorter than
+// four times the caller's time-out, one for each of resolve, connect, send and receive; the
+// layer's bound on the body's size applies as well.
 void ApplyTimeout(web::TransferRequest& transfer, int timeoutSeconds) {
     const std::chrono::seconds timeout =
         timeoutSeconds > 0 ? std::chrono::seconds(timeoutSeconds) : transfer.limits.requestTimeout;
     transfer.limits.connectTimeout = timeout;
     transfer.limits.stallTimeout = timeout;
+    transfer.limits.transferTimeout = std::max(transfer.limits.transferTimeout, 4 * timeout);
 }
 
 web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOptions& options,
@@ -72,7 +72,7 @@ web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOption
     transfer.verb = Text(web::VerbName(method));
     transfer.headers = block;
     const Bytes& body = options.postBytes.empty() ? options.postText : options.postBytes;
-    // Every method carries the body, GET included; an empty one adds nothing to the request.
+    // Every method carries the body, GET and HEAD included; an empty one adds nothing.
     if (!body.empty()) transfer.body = body;
     transfer.proxy = options.proxy;
     transfer.followRedirects = !options.noRedirect;
@@ -83,25 +83,59 @@ web::TransferRequest TransferFor(const web::RequestUrl& url, const RequestOption
     return transfer;
 }
 
-// Which message a transfer that ended without a whole header block leaves.
+// Which message a transfer that ended without a whole header block leaves. Once the request
+// has started, libcurl's "out of memory" means an answer it refused to hold (a header line
+// beyond its limit): the answer could not be received.
 const Text& TransferFailure(const web::TransferResult& result) {
-    if (result.code == CURLE_FAILED_INIT || result.code == CURLE_OUT_OF_MEMORY) return NoSession();
-    if (!result.requestStarted || result.code == CURLE_SEND_ERROR) return SendFailed();
+    if (result.code == CURLE_FAILED_INIT) return NoSession();
+    if (!result.requestStarted) return result.code == CURLE_OUT_OF_MEMORY ? NoSession() : SendFailed();
+    if (!result.requestSent || result.code == CURLE_SEND_ERROR) return SendFailed();
     return NoResponse();
 }
 
+// The lines of the raw response header block, cut at its CR LF bytes. The block holds the
+// bytes as the server sent them, not GBK Text: a value ending in a byte of 0x80 or above (a
+// UTF-8 character, a Latin-1 letter) would run into the CR after it if the block were cut by
+// GBK characters, and the next line would be lost.
+std::vector<std::string_view> HeaderLines(std::string_view block) {
+    std::vector<std::string_view> lines;
+    while (!block.empty()) {
+        const std::size_t end = block.find("\r\n");
+        lines.push_back(block.substr(0, end));
+        if (end == std::string_view::npos) break;
+        block.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// Whether the block is a redirect the transfer was to follow. When following it fails (a
+// loop, a refused port) libcurl ends with the block of the last redirect; the platform fails
+// the whole exchange at its receive step instead.
+bool IsFollowedRedirect(std::string_view block) {
+    const std::size_t space = block.find(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view code = block.substr(space + 1, 3);
+    if (code != "301" && code != "302" && code != "303" && code != "307" && code != "308")
+        return false;
+    const std::vector<std::string_view> lines = HeaderLines(block);
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
+        return text::Equal(line.substr(0, 9), "Location:", true);
+    });
+}
+
 // The status text: from byte 10 of the block up to the first CR LF after it.
-Text StatusText(const Text& block) {
-    const std::size_t end = text::Find(block, "\r\n", 10);
-    return end == 0 ? text::Mid(block, 10, static_cast<std::int64_t>(block.size()))
-                    : text::Mid(block, 10, static_cast<std::int64_t>(end) - 10);
+Text StatusText(std::string_view block) {
+    constexpr std::size_t kStatusStart = 9;  // after "HTTP/1.1 "
+    if (block.size() <= kStatusStart) return {};
+    const std::size_t end = block.find("\r\n", kStatusStart);
+    return TextFromBytes(block.substr(kStatusStart, end == std::string_view::npos ? end : end - kStatusStart));
 }
 
 // Reads the Set-Cookie and Location lines of the response header block.
 void ReadHeaderLines(const Text& block, RequestReport& report, const RequestOptions& options) {
     // Pairs the caller's text already held stay first, with the separator between.
     if (!report.cookiesOut.empty() && !report.cookiesOut.ends_with("; ")) report.cookiesOut += "; ";
-    for (const Text& line : text::Split(block, "\r\n")) {
+    for (const std::string_view line : HeaderLines(block)) {
         if (TextBefore(line, ": ") == "Set-Cookie") {
             const Text pair = line.find(';') != Text::npos
                                   ? TextBetween(line, "Set-Cookie:", ";")
@@ -113,18 +147,6 @@ void ReadHeaderLines(const Text& block, RequestReport& report, const RequestOpti
         if (options.pump) options.pump();
     }
     if (report.cookiesOut.ends_with("; ")) report.cookiesOut.resize(report.cookiesOut.size() - 2);
-}
-
-// The result decoded by the character set its meta tag declares within the first 1,024
-// bytes; unchanged when none is declared, when it is "gbk" or "gb2312", or when the set is
-// unknown.
-Text DecodeDeclaredCharset(Text result, const Bytes& body) {
-    RegexService regex;
-    if (!regex.Create(Text(kCharsetPattern), text::Left(result, kCharsetWindow))) return result;
-    const Text charset = regex.GroupText(1, 1);
-    if (charset.empty() || charset == "gbk" || charset == "gb2312") return result;
-    if (std::optional<Text> decoded = CharsetToAnsi(body, charset)) return std::move(*decoded);
-    return result;
 }
 
 Text Run(const Text& url, const RequestOptions& options, RequestReport& report) {
@@ -145,9 +167,13 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
         return {};
     }
     web::TransferResult result = web::PerformTransfer(TransferFor(*split, options, method, block));
+    report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
     if (!result.headersComplete) {
         report.message = TransferFailure(result);
-        report.timedOut = result.code == CURLE_OPERATION_TIMEDOUT;
+        return {};
+    }
+    if (!options.noRedirect && result.code != CURLE_OK && IsFollowedRedirect(result.rawHeaders)) {
+        report.message = NoResponse();
         return {};
     }
     report.headersOut = result.rawHeaders;
@@ -158,7 +184,7 @@ Text Run(const Text& url, const RequestOptions& options, RequestReport& report) 
         report.cookiesOut = report.cookies;
     }
     report.body = std::move(result.body);
-    Text decoded = DecodeDeclaredCharset(TextFromBytes(report.body), report.body);
+    Text decoded = web::DecodeDeclaredCharset(TextFromBytes(report.body), report.body);
     if (options.pump) options.pump();
     return decoded;
 }

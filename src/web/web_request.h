@@ -32,8 +32,10 @@ struct RequestReport {
     Text location;    // the value of the response's last Location line
     Text message;     // a failure message, or the status text after a complete exchange
     Bytes body;       // the raw response body
-    // Set when the exchange was given up because nothing arrived for the whole time-out
-    // (no connection, or no answer); a refused or closed connection does not set it.
+    // Set when the exchange was given up on a time-out: no connection, no answer, or an
+    // answer that stopped part way (before or after its header block) for the whole
+    // time-out, or the overall bound on an endless trickle. A refused or closed connection
+    // does not set it.
     bool timedOut = false;
 };
 
@@ -49,8 +51,8 @@ struct RequestOptions {
     Text proxy;                    // "host:port"; empty: no proxy
     Text proxyUser;                // basic credentials for the proxy, likewise
     Text proxyPassword;
-    int timeoutSeconds = 0;        // bounds resolve+connect and every wait for data;
-                                   // 0 or less: 30 seconds
+    int timeoutSeconds = 0;        // bounds resolve+connect and every wait for data (no
+                                   // byte either way for that long); 0 or less: 30 seconds
     bool mergeCookies = true;      // merge the supplied cookies into RequestReport::cookiesOut
     bool completeHeaders = true;   // add the default lines the block lacks
     Bytes postBytes;               // body; wins over postText when not empty

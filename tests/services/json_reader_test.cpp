@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"b\":1,\"a\":2,\"10\":3,\"2\":4}"},
         CompactCase{"RepeatedNameFirstPlaceLastValue", "{\"a\":1,\"b\":2,\"a\":3}",
                     "{\"a\":3,\"b\":2}"},
+        // Past the first few members an object's names are looked up in an index.
+        CompactCase{"RepeatedNameInALargeObject",
+                    "{\"m0\":0,\"m1\":1,\"m2\":2,\"m3\":3,\"m4\":4,\"m5\":5,\"m6\":6,\"m7\":7,"
+                    "\"m8\":8,\"m9\":9,\"m1\":\"one\",\"m10\":10,\"m9\":\"nine\",\"m0\":\"zero\"}",
+                    "{\"m0\":\"zero\",\"m1\":\"one\",\"m2\":2,\"m3\":3,\"m4\":4,\"m5\":5,\"m6\":6,"
+                    "\"m7\":7,\"m8\":8,\"m9\":\"nine\",\"m10\":10}"},
         CompactCase{"Numbers",
                     "[1, -1, 2.50, -0, -0.0, 1e21, 1e20, 123e-20, 1.5e-7, 0.000001, 1E2, "
                     "0.1, 123456789012345678901234, 9007199254740993, 5e-324]",
@@ -58,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "\\u2028\\u202f\\u2060\\u206f\\ufeff\\ufff0\\uffff\"]"},
         CompactCase{"NeighboursWrittenAsTheyAre", "[\"\\u00a7\\u2030\\u2010\\u00b7\"]",
                     "[\"§‰‐·\"]"},
+        // Characters beyond U+FFFF are written as they are (GBK has neither of these).
+        CompactCase{"BeyondTheBasicPlaneWrittenAsTheyAre", "[\"a\\ud83d\\ude00b\\ud840\\udc00c\"]",
+                    "[\"a?b?c\"]"},
+        // What a script host reads where strict JSON has no value: a number beyond a double is
+        // Infinity (written null), a lone half of a surrogate pair a character GBK lacks.
+        CompactCase{"NumbersBeyondADouble",
+                    "[1E400,-1e400,1e-400,1.5e308,1.8e308,1" + std::string(400, '0') + ",2]",
+                    "[null,null,0,1.5e+308,null,null,2]"},
+        CompactCase{"LoneSurrogates",
+                    "{\"high\":\"ab\\ud83d\",\"low\":\"\\ude00c\",\"apart\":\"\\ud800\\u0041\","
+                    "\"twoHighs\":\"\\ud83d\\ud83d\\ude00\",\"\\udc00\":1,\"escapedBackslash\":\"\\\\ud800\"}",
+                    "{\"high\":\"ab?\",\"low\":\"?c\",\"apart\":\"?A\",\"twoHighs\":\"??\",\"?\":1,"
+                    "\"escapedBackslash\":\"\\\\ud800\"}"},
         CompactCase{"ChineseRoundTrip", "{\"名称\":\"新浪短网址\"}", "{\"名称\":\"新浪短网址\"}"},
         CompactCase{"BareValues", "  true ", "true"},
         CompactCase{"NullValue", "null", "null"},
@@ -96,8 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NotJsonCase{"Comment", "{\"Name\":\"a\"} // c"},
                       NotJsonCase{"Unclosed", "{\"Name\":\"a\""},
                       NotJsonCase{"BareWord", "undefined"},
-                      // Beyond the range of a double (ECMAScript would read Infinity).
-                      NotJsonCase{"NumberOutOfRange", "[1e400]"}),
+                      // Numbers beyond a double are read, but only numbers JSON allows.
+                      NotJsonCase{"HugeNumberWithoutFraction", "[1.e400]"},
+                      NotJsonCase{"HugeNumberWithLeadingZero", "[01e400]"},
+                      NotJsonCase{"HugeNumberWithPlus", "[+1e400]"},
+                      NotJsonCase{"LoneSurrogateOutsideAString", "[\\ud800]"},
+                      NotJsonCase{"ShortUnicodeEscape", "[\"\\ud80\"]"}),
     testing::CaseName<NotJsonCase>);
 
 const char* const kPlugin =
@@ -132,6 +155,27 @@ INSTANTIATE_TEST_SUITE_P(
                       MemberCase{"Missing", "url", ""},
                       MemberCase{"NotTrimmed", "Name ", ""}),
     testing::CaseName<MemberCase>);
+
+TEST(Json, AHugeNumberOrAHalfCharacterLosesNoOtherMember) {
+    JsonReader reader;
+    const JsonValue value =
+        reader.Parse("{\"code\":1E400,\"name\":\"cut\\ud83d\",\"shortUrl\":\"https://t.cn/x\"}");
+    EXPECT_EQ(JsonReader::MemberText(value, "shortUrl"), "https://t.cn/x");
+    EXPECT_EQ(JsonReader::MemberText(value, "code"), "Infinity");
+    EXPECT_EQ(JsonReader::MemberText(value, "name"), "cut?");
+}
+
+TEST(Json, InterfaceTextCutFromTheCompactTextKeepsItsTail) {
+    // The short-link list cuts the interface object out of the compact text and parses it
+    // again: a character beyond U+FFFF must come through that as itself, not as a NUL.
+    JsonReader document;
+    document.Parse("{\"Short API\":{\"Type\":\"GET\",\"Data\":\"u=\\ud840\\udc00$Url$&x=1\"}}");
+    const Text compact = document.ToJsonText();
+    const std::size_t open = compact.find(":{") + 1;
+    JsonReader second;
+    const JsonValue api = second.Parse(compact.substr(open, compact.find('}') + 1 - open));
+    EXPECT_EQ(JsonReader::MemberText(api, "Data"), "u=?$Url$&x=1");
+}
 
 TEST(Json, ExactNameWinsOverOtherLetterCase) {
     JsonReader reader;

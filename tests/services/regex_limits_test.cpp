@@ -4,8 +4,12 @@
 #include "services/regex_service.h"
 
 #include "gbk.h"
+#include "services/ecmascript_syntax.h"
+#include "services/pcre2_pattern.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace dq {
 namespace {
@@ -75,6 +79,62 @@ TEST(RegexLimits, DeepGroupRepetitionOverALongSubjectStillMatches) {
     ASSERT_TRUE(regex.Create("(?:a|c)+b", subject));
     ASSERT_EQ(regex.MatchCount(), 1);
     EXPECT_EQ(regex.MatchText(1).size(), subject.size());
+}
+
+// How many matches a run of pattern over subject finds, and whether it ran to its end, under
+// a run budget that pays for the given number of cheap attempts.
+struct BudgetedRun {
+    int matches = 0;
+    bool completed = false;
+};
+
+BudgetedRun RunWithBudgetFor(std::uint64_t attempts, const std::string& pattern,
+                             const std::string& subject) {
+    services::SearchLimits limits = services::DefaultSearchLimits();
+    limits.runBudget = attempts * limits.cheapStartLimit;
+    const auto compiled = services::Pcre2Pattern::Compile(pattern, {}, limits);
+    BudgetedRun run;
+    run.completed = compiled->ForEachMatch(subject, true, [&](const std::size_t*, std::size_t) { ++run.matches; });
+    return run;
+}
+
+TEST(RegexLimits, EveryAttemptIsChargedToTheRunBudget) {
+    // ".b" is tried at each of the 1,000 positions before the one match at the end; each try
+    // is cheap, but together they cost the run what a thousand tries may cost.
+    const std::string subject = std::string(1000, 'a') + "b";
+    const BudgetedRun shortOfIt = RunWithBudgetFor(500, ".b", subject);
+    EXPECT_FALSE(shortOfIt.completed);
+    EXPECT_EQ(shortOfIt.matches, 0);
+    const BudgetedRun enough = RunWithBudgetFor(1100, ".b", subject);
+    EXPECT_TRUE(enough.completed);
+    EXPECT_EQ(enough.matches, 1);
+}
+
+TEST(RegexLimits, CostlyAttemptsAtEveryPositionEndTheRun) {
+    // Each position in the runs of a costs up to two thousand steps, each b tens of thousands:
+    // no start exceeds the limit of one start, but all of them together would take minutes.
+    // The run's budget must end it, with the match found before.
+    Text page = "az ";
+    for (int k = 0; k < 300; ++k) page += Text(1999, 'a') + "b";
+    page += " az";
+    RegexService regex;
+    ASSERT_TRUE(regex.Create("a{0,9000}.[xz]|(?=b)[ab]{0,30000}.[xz]", page));
+    ASSERT_EQ(regex.MatchCount(), 1);
+    EXPECT_EQ(regex.MatchText(1), "az");
+}
+
+TEST(RegexLimits, NestedLargeCountsAreRefusedNotWrittenOut) {
+    // A count above 65535 is written as pieces that each copy the repeated atom, so nested
+    // counts multiply: four levels would be 120 MB of pattern text, five several gigabytes.
+    const std::string four = "(?:(?:(?:a{4000000}){4000000}){4000000}){4000000}";
+    EXPECT_FALSE(services::ToPcre2Syntax(four, true).has_value());
+    RegexService regex;
+    EXPECT_FALSE(regex.Create("(?:" + four + "){4000000}", "aaa"));
+    EXPECT_EQ(regex.MatchCount(), 0);
+    // Nested counts that stay small enough are written and matched as before.
+    ASSERT_TRUE(regex.Create("(?:a{70000}){2}", Text(140000, 'a') + "b"));
+    ASSERT_EQ(regex.MatchCount(), 1);
+    EXPECT_EQ(regex.MatchText(1).size(), 140000u);
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ TEST_F(ShortLinksInNews, EveryLinkOfThePreviewIsShortened) {
     EXPECT_EQ(linkLines(), expected);
 }
 
+CannedResponse StalledAnswer() {
+    CannedResponse answer = CannedResponse::Ok("{\"shortUrl\":\"https://t.cn/stalled\"}", "application/json");
+    answer.delivery = CannedResponse::Delivery::StallMidBody;
+    return answer;
+}
+
 struct DeadServiceCase {
     const char* name;
     CannedResponse answer;
@@ -127,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Accepts the connection, never answers: after the first time-out nobody is asked.
         DeadServiceCase{"NeverAnswers", CannedResponse::Silence(), 1},
+        // Sends its headers and half its answer, then nothing: a time-out all the same.
+        DeadServiceCase{"StallsAfterItsHeaders", StalledAnswer(), 1},
         // Closes at once without an answer: fails fast, so every link is tried.
         DeadServiceCase{"HangsUpAtOnce", CannedResponse::Verbatim(""), 12}),
     testing::CaseName<DeadServiceCase>);

@@ -12,6 +12,8 @@ struct CannedResponse {
     enum class Delivery {
         Complete,      // status line, header lines, blank line, body
         NeverAnswer,   // read the request, then send nothing until the server stops
+        NeverReadBody, // read the request's head but not its body, send nothing until the
+                       // server stops
         StallMidBody,  // send the head and the first half of the body, then nothing more
         Raw,           // send the bytes of raw exactly as they stand, then close
         Trickle,       // send the head, then the body one byte per trickleInterval

@@ -44,14 +44,24 @@ int OpenListener(const std::string& host, int& port) {
 
 // Reads one request: the head up to the blank line, then Content-Length body bytes, answering
 // "Expect: 100-continue" in between. False when the peer closed before a whole head arrived.
-bool ReadRequest(ServerStream& stream, RecordedRequest& request) {
-    std::string received;
+// Reads up to the blank line after the request's header lines; received keeps what arrived,
+// the start of the body included.
+bool ReadRequestHead(ServerStream& stream, RecordedRequest& request, std::string& received,
+                     std::size_t& bodyStart) {
     std::size_t headEnd = std::string::npos;
     while ((headEnd = received.find(kHeadEnd)) == std::string::npos) {
         if (!stream.readSome(received)) return false;
     }
     request = ParseRequestHead(std::string_view(received).substr(0, headEnd));
-    const std::size_t bodyStart = headEnd + kHeadEnd.size();
+    bodyStart = headEnd + kHeadEnd.size();
+    request.raw = received;
+    request.secure = stream.secure();
+    return true;
+}
+
+// Reads the body the head announced.
+void ReadRequestBody(ServerStream& stream, RecordedRequest& request, std::string& received,
+                     std::size_t bodyStart) {
     const std::size_t length = AnnouncedContentLength(request);
     const std::optional<std::string> expect = request.header("Expect");
     if (expect && expect->find("100-continue") != std::string::npos &&
@@ -62,8 +72,6 @@ bool ReadRequest(ServerStream& stream, RecordedRequest& request) {
     }
     request.raw = received;
     request.body = received.substr(bodyStart, length);
-    request.secure = stream.secure();
-    return true;
 }
 
 std::string RouteKey(const std::string& host, const std::string& target) {
@@ -144,8 +152,12 @@ void TestServer::serveConnection(int socket) {
     {
         ServerStream stream(socket, tls_);
         RecordedRequest request;
-        if (ReadRequest(stream, request)) {
+        std::string received;
+        std::size_t bodyStart = 0;
+        if (ReadRequestHead(stream, request, received, bodyStart)) {
             const CannedResponse response = answerFor(request);
+            if (response.delivery != CannedResponse::Delivery::NeverReadBody)
+                ReadRequestBody(stream, request, received, bodyStart);
             const bool headOnly = request.method == "HEAD";
             {
                 std::lock_guard lock(mutex_);
@@ -173,6 +185,7 @@ void TestServer::deliver(ServerStream& stream, const CannedResponse& response, b
             stream.writeAll(response.raw);
             return;
         case Delivery::NeverAnswer:
+        case Delivery::NeverReadBody:
             waitUntilStopped();
             return;
         case Delivery::StallMidBody: {

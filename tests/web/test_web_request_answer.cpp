@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/case_name.h"
+#include "support/closed_port.h"
 #include "support/loopback_site.h"
 #include "support/test_server.h"
 #include "text/encoding.h"
@@ -106,6 +107,44 @@ INSTANTIATE_TEST_SUITE_P(
         CookieCase{"AppendedToWhatWasHeld", "", true, "old=1", "old=1; sid=7; t=x", ""}),
     testing::CaseName<CookieCase>);
 
+// A header line whose value ends in an odd number of bytes of 0x80 or above must not hide
+// the line break after it: the Set-Cookie and Location lines that follow are still read.
+struct HeaderLineCase {
+    const char* name;
+    std::string line;
+};
+
+class HeaderLineBytes : public ::testing::TestWithParam<HeaderLineCase> {};
+
+TEST_P(HeaderLineBytes, DoNotSwallowTheNextLine) {
+    TestServer server;
+    CannedResponse response = CannedResponse::Ok("ok");
+    response.headers = {GetParam().line, "Set-Cookie: sid=7", GetParam().line, "Location: /next",
+                        GetParam().line, "Set-Cookie: t=x; Path=/"};
+    server.on("/", response);
+    RequestReport report;
+    WebRequest(server.url("/"), Reporting(report));
+    EXPECT_EQ(report.cookiesOut, "sid=7; t=x");
+    EXPECT_EQ(report.location, "/next");
+    EXPECT_EQ(report.message, "200 OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, HeaderLineBytes,
+    ::testing::Values(HeaderLineCase{"Utf8Character", "X-Title: \xE4\xB8\xAD"},
+                      HeaderLineCase{"Latin1Letter", "X-Note: caf\xE9"},
+                      HeaderLineCase{"LoneHighByte", "X-Byte: \x81"}),
+    testing::CaseName<HeaderLineCase>);
+
+TEST(RequestAnswer, StatusTextEndsAtItsLineBreakWhateverItsBytes) {
+    TestServer server;
+    server.on("/", CannedResponse::Verbatim("HTTP/1.1 200 Caf\xE9\r\nContent-Length: 2\r\n"
+                                            "Connection: close\r\n\r\nok"));
+    RequestReport report;
+    EXPECT_EQ(WebRequest(server.url("/"), Reporting(report)), "ok");
+    EXPECT_EQ(report.message, "200 Caf\xE9");
+}
+
 // A page of the given bytes whose charset declaration starts at byte `at` (0: at once).
 std::string PageDeclaring(const std::string& meta, const std::string& text, std::size_t at = 0) {
     return std::string(at, ' ') + "<html><head>" + meta + "</head><body>" + text + "</body>";
@@ -131,6 +170,13 @@ TEST_P(DeclaredCharset, DecidesTheResult) {
 const std::string kUtf8Meta = "<meta charset=\"utf-8\">";
 const std::string kUtf8Text = AnsiToUtf8("早报：中文"_gbk) + "\xE0\xB8\x81";  // + Thai ko kai
 const std::string kGbkText = "早报：中文"_gbk;
+const std::string kGbkOnlyText = "朱镕基"_gbk;  // 镕 is in GBK, not in GB2312
+
+// A page declaring charset whose text uses a character only GBK has, expected unchanged.
+CharsetCase ComesBackAsItCame(const char* name, const std::string& charset) {
+    const std::string page = PageDeclaring("<meta charset=" + charset + ">", kGbkOnlyText);
+    return CharsetCase{name, page, page};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Request, DeclaredCharset,
@@ -154,6 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Upper case is not "gbk": decoded as GBK and so unchanged.
         CharsetCase{"GbkUpperCaseDecodedTheSame", PageDeclaring("<meta charset=GBK>", kGbkText),
                     PageDeclaring("<meta charset=GBK>", kGbkText)},
+        // Every other name of code page 936, in any case, is code page 936 too: a page that
+        // says gb2312 but uses a character only GBK has keeps it.
+        ComesBackAsItCame("Gb2312UpperCase", "GB2312"), ComesBackAsItCame("CsGb2312", "csGB2312"),
+        ComesBackAsItCame("Gb2312Of1980", "gb_2312-80"), ComesBackAsItCame("EucCn", "EUC-CN"),
+        ComesBackAsItCame("XGbk", "x-gbk"), ComesBackAsItCame("Cp936", "CP936"),
+        ComesBackAsItCame("Windows936", "windows-936"),
         CharsetCase{"Latin1", PageDeclaring("<meta charset=iso-8859-1>", "caf\xE9"),
                     PageDeclaring("<meta charset=iso-8859-1>", "caf\xA8\xA6")},
         CharsetCase{"UnknownSetLeftAlone", PageDeclaring("<meta charset=x-none>", kUtf8Text),
@@ -186,6 +238,68 @@ INSTANTIATE_TEST_SUITE_P(Request, UnusableUrl,
                                            UrlCase{"PortTooLarge", "http://127.0.0.1:99999/"},
                                            UrlCase{"Empty", ""}),
                          testing::CaseName<UrlCase>);
+
+// Where following a redirect fails, the exchange fails as a whole, as on the platform: the
+// receive step's message, and every out-value as it was; not the last redirect as an answer.
+struct BrokenRedirectCase {
+    const char* name;
+    std::string location;  // "" : the route redirects to itself
+};
+
+class BrokenRedirect : public ::testing::TestWithParam<BrokenRedirectCase> {};
+
+TEST_P(BrokenRedirect, Fails712AndKeepsTheOutValues) {
+    TestServer server;
+    const std::string location = GetParam().location.empty() ? "/loop" : GetParam().location;
+    CannedResponse redirect = CannedResponse::Redirect(302, location);
+    redirect.headers.push_back("Set-Cookie: hop=1");
+    server.on("/loop", redirect);
+    RequestReport report;
+    report.headersOut = "held";
+    report.cookiesOut = "held=1";
+    report.location = "held";
+    report.body = "held";
+    EXPECT_EQ(WebRequest(server.url("/loop"), Reporting(report)), "");
+    EXPECT_EQ(report.message, "712 服务器未响应!"_gbk);
+    EXPECT_EQ(report.headersOut, "held");
+    EXPECT_EQ(report.cookiesOut, "held=1");
+    EXPECT_EQ(report.location, "held");
+    EXPECT_EQ(report.body, "held");
+    EXPECT_GE(server.requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, BrokenRedirect,
+    ::testing::Values(BrokenRedirectCase{"Loop", ""},
+                      BrokenRedirectCase{"ToARefusedPort",
+                                         "http://127.0.0.1:" +
+                                             std::to_string(testing::ClosedLoopbackPort()) + "/"}),
+    testing::CaseName<BrokenRedirectCase>);
+
+TEST(RequestFailure, ServerThatStopsReadingALargeBodyFails711) {
+    TestServer server;
+    CannedResponse deaf = CannedResponse::Silence();
+    deaf.delivery = CannedResponse::Delivery::NeverReadBody;
+    server.on("/", deaf);
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.method = 1;
+    options.postBytes = std::string(32u << 20, 'x');  // far beyond what the sockets buffer
+    options.timeoutSeconds = 1;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "");
+    EXPECT_EQ(report.message, "711 发送请求失败!"_gbk);
+    EXPECT_TRUE(report.timedOut);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST(RequestFailure, HeaderLineOfAMegabyteFails712) {
+    TestServer server;
+    server.on("/", CannedResponse::Verbatim("HTTP/1.1 200 OK\r\nX-Big: " + std::string(1u << 20, 'x') +
+                                            "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"));
+    RequestReport report;
+    EXPECT_EQ(WebRequest(server.url("/"), Reporting(report)), "");
+    EXPECT_EQ(report.message, "712 服务器未响应!"_gbk);
+}
 
 TEST(RequestFailure, LineWithoutColonIsNotSent) {
     TestServer server;
@@ -242,6 +356,74 @@ TEST(RequestAnswer, SlowAnswerThatKeepsComingIsNotCut) {
     options.timeoutSeconds = 2;
     EXPECT_EQ(WebRequest(server.url("/"), options), "abcdefghi");
     EXPECT_EQ(report.message, "200 OK");
+}
+
+// The time-out bounds each wait for data, never an answer that keeps arriving: not one with a
+// byte less often than every second, nor one that takes longer than the layer's overall bound
+// while the caller's time-out allows four times as long.
+struct SlowAnswerCase {
+    const char* name;
+    std::chrono::milliseconds interval;  // between the bytes of "abc"
+    int timeoutSeconds;
+    std::chrono::seconds overallBound;   // the layer's own bound on a whole transfer
+};
+
+class SlowAnswer : public ::testing::TestWithParam<SlowAnswerCase> {};
+
+TEST_P(SlowAnswer, IsNotCut) {
+    const SlowAnswerCase& c = GetParam();
+    web::FetchLimits limits = web::CurrentFetchLimits();
+    limits.transferTimeout = c.overallBound;
+    web::testing::ScopedFetchLimits scoped(limits);
+    TestServer server;
+    server.on("/", CannedResponse::Trickle("abc", c.interval));
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.timeoutSeconds = c.timeoutSeconds;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "abc");
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_FALSE(report.timedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, SlowAnswer,
+    ::testing::Values(
+        SlowAnswerCase{"FewerThanOneBytePerSecond", std::chrono::milliseconds(1500), 3,
+                       std::chrono::seconds(120)},
+        SlowAnswerCase{"LongerThanTheOverallBound", std::chrono::milliseconds(600), 1,
+                       std::chrono::seconds(1)}),
+    testing::CaseName<SlowAnswerCase>);
+
+TEST(RequestFailure, StallAfterTheHeadersEndsAtTheTimeoutAsATimeout) {
+    TestServer server;
+    CannedResponse stalling = CannedResponse::Ok(std::string(1000, 'x'));
+    stalling.delivery = CannedResponse::Delivery::StallMidBody;
+    server.on("/", stalling);
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.timeoutSeconds = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WebRequest(server.url("/"), options), std::string(500, 'x'));
+    // libcurl's own low-speed rule would wait several seconds more before it judged the stall.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500));
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_TRUE(report.timedOut);
+}
+
+TEST(RequestAnswer, HeadWithABodyEndsWithItsHeaders) {
+    // The answer to HEAD has no body, whatever its Content-Length says; the request's own body
+    // must not make the engine wait for one.
+    TestServer server;
+    server.on("/", CannedResponse::Ok("not sent"));
+    RequestReport report;
+    RequestOptions options = Reporting(report);
+    options.method = 2;
+    options.postText = "a=1";
+    options.timeoutSeconds = 2;
+    EXPECT_EQ(WebRequest(server.url("/"), options), "");
+    EXPECT_EQ(report.message, "200 OK");
+    EXPECT_FALSE(report.timedOut);
+    EXPECT_EQ(server.lastRequest().body, "a=1");
 }
 
 TEST(RequestAnswer, PumpRunsWhileTheAnswerIsRead) {

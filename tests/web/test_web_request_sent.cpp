@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"QueryWithoutPathIsDropped", "?q=1", 0, "", "", "GET / HTTP/1.1", ""},
         LineCase{"GetCarriesItsBody", "/p", 0, "a=1", "", "GET /p HTTP/1.1", "a=1"},
         LineCase{"PostBytesWinOverText", "/p", 1, "a=1", "b=2", "POST /p HTTP/1.1", "b=2"},
+        LineCase{"HeadCarriesItsBody", "/p", 2, "a=1", "", "HEAD /p HTTP/1.1", "a=1"},
         LineCase{"Put", "/p", 3, "x", "", "PUT /p HTTP/1.1", "x"},
         LineCase{"Delete", "/p", 5, "", "", "DELETE /p HTTP/1.1", ""}),
     testing::CaseName<LineCase>);
