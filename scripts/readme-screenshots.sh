@@ -34,11 +34,11 @@ run() {
         sleep 1.5
         "$3" "$2" || true
         kill "$program" 2>/dev/null || true
-    ' _ "$0.steps" "$folder" "$steps"
+    ' _ "$work/steps.sh" "$folder" "$steps"
 }
 
 # The steps, kept in a file the virtual display's shell reads.
-cat > "$0.steps" <<'STEPS'
+cat > "$work/steps.sh" <<'STEPS'
 # The main window sits at 50,50 (its designed place) and is 994 x 622 without a frame.
 main_window() {
     import -window root -crop 994x622+50+50 +repage "$1/main.png"
@@ -72,7 +72,6 @@ exported_picture() {
     sleep 2
 }
 STEPS
-trap 'rm -rf "$work" "$0.steps"' EXIT
 
 main_shot() {
     run "$1" main_window
