@@ -87,10 +87,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # ICU, PCRE2, the C and C++ libraries) to these.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${DQ_OPENED_DEPENDENCIES}")
-# A font that draws the Chinese captions (the program asks for these families first), and the
-# certificates the HTTPS sites and robot posts are checked against.
+# A font that draws the Chinese captions (the program asks for these families first; the
+# windows are laid out for WenQuanYi Zen Hei Sharp, in fonts-wqy-zenhei), the certificates the
+# HTTPS sites and robot posts are checked against, Qt's SVG plug-in (the tick of a checked box
+# in the skins) and Qt's own Chinese translations (the standard dialogs' texts).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-wqy-zenhei | fonts-arphic-uming | fonts-noto-cjk, ca-certificates")
+    "fonts-wqy-zenhei | fonts-arphic-uming | fonts-noto-cjk, ca-certificates, libqt6svg6, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "morning briefing for company chat groups (晨笔晨报)
 Dawnquill composes the daily morning briefing for a company chat group: a

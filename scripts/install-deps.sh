@@ -8,6 +8,9 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     # libraries
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
+    # Qt's style sheet parser (a skin is refused when Qt cannot read it), the SVG image
+    # plug-in (the tick of a checked box) and Qt's own Chinese translations (standard dialogs)
+    qt6-base-private-dev libqt6svg6 qt6-translations-l10n
     libcurl4-openssl-dev libpcre2-dev libicu-dev nlohmann-json3-dev
     libsqlite3-dev libjpeg62-turbo-dev libssl-dev
     # tests and benchmarks
@@ -19,6 +22,8 @@ PACKAGES=(
     dpkg-dev file lintian man-db systemd
     # fonts that draw the Chinese captions, and a virtual display for screenshots
     fonts-wqy-zenhei fonts-arphic-uming xvfb xauth imagemagick
+    # the README screenshots drive the real program on the virtual display
+    xdotool
     # the start-up benchmark watches the X display for the window (Xlib)
     libx11-dev
     # public pinyin dictionary read by tools/gen_pinyin_table (only to regenerate data/)

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "appearance/built_in_skins.h"
 #include "appearance/skin_exempt.h"
 #include "appearance/skin_file.h"
+#include "appearance/style_sheet_check.h"
 
 namespace dq {
 namespace {
@@ -30,6 +34,23 @@ bool Mark(QWidget& widget) {
     return true;
 }
 
+// Gives a skinned box the skin's hint colours. Qt's style sheets of this version have no
+// property for them and derive the hint from the text colour at half strength, which is too
+// faint to read on a disabled box; the palette set after the style sheet's polish stands.
+void GiveHintColours(QWidget& widget) {
+    if (!qobject_cast<QLineEdit*>(&widget) && !qobject_cast<QPlainTextEdit*>(&widget) &&
+        !qobject_cast<QTextEdit*>(&widget)) {
+        return;
+    }
+    if (!widget.property(kSkinnedProperty).toBool()) return;
+    const SkinColours& colours = SkinEngine::instance().colours();
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Active, QPalette::PlaceholderText, colours.placeholder);
+    palette.setColor(QPalette::Inactive, QPalette::PlaceholderText, colours.placeholder);
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, colours.disabledPlaceholder);
+    widget.setPalette(palette);
+}
+
 // Marks root and everything inside it anew; widgets already styled are styled again when
 // their mark changed, since Qt reads selectors only when it polishes a widget.
 void Remark(QWidget& root) {
@@ -39,6 +60,7 @@ void Remark(QWidget& root) {
         if (!Mark(*widget) || !widget->testAttribute(Qt::WA_WState_Polished)) continue;
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
+        GiveHintColours(*widget);
         widget->update();
     }
 }
@@ -54,6 +76,9 @@ protected:
         switch (event->type()) {
             case QEvent::Polish:
                 if (auto* widget = qobject_cast<QWidget*>(watched)) Mark(*widget);
+                break;
+            case QEvent::Show:  // after the style sheet's polish
+                if (auto* widget = qobject_cast<QWidget*>(watched)) GiveHintColours(*widget);
                 break;
             case QEvent::ParentChange:
                 if (auto* widget = qobject_cast<QWidget*>(watched)) Remark(*widget);
@@ -83,12 +108,17 @@ bool SkinEngine::attach(std::string_view file) {
     if (!app) return false;
     const std::optional<std::string> sheet = SkinStyleSheet(file);
     if (!sheet) return false;
+    const QString text = QString::fromUtf8(sheet->data(), static_cast<qsizetype>(sheet->size()));
+    if (!QtReadsStyleSheet(text)) return false;
     if (!marker_) {
         marker_ = new Marker(app);
         app->installEventFilter(marker_);
     }
+    if (!carrier_) carrier_ = new SkinColourCarrier;  // lives as long as the program
     for (QWidget* widget : QApplication::allWidgets()) Mark(*widget);
-    app->setStyleSheet(QString::fromUtf8(sheet->data(), static_cast<qsizetype>(sheet->size())));
+    app->setStyleSheet(text);
+    colours_ = carrier_->read();
+    for (QWidget* widget : QApplication::allWidgets()) GiveHintColours(*widget);
     return true;
 }
 

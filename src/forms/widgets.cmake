@@ -1,6 +1,7 @@
 # What every window of the program builds on, over Qt Widgets: the widget form, the dialog
-# wrapper with the tip and success windows, the busy state (the GBK/QString crossing is
-# dq_qt_text, qt_text.cmake).
+# wrapper with the tip and success windows, the busy state, the font the windows draw their
+# captions in, Qt's own texts in Chinese (the GBK/QString crossing is dq_qt_text,
+# qt_text.cmake).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 dq_add_library(dq_forms_widgets
@@ -12,6 +13,8 @@ dq_add_library(dq_forms_widgets
             ${CMAKE_CURRENT_LIST_DIR}/tip_window.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tip_window.ui
             ${CMAKE_CURRENT_LIST_DIR}/window_pictures.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/window_font.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/qt_translations.cpp
             ${CMAKE_CURRENT_LIST_DIR}/pictures.qrc
     PUBLIC_LIBS Qt6::Widgets dq_qt_text dq_forms dq_text)
 set_target_properties(dq_forms_widgets PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)

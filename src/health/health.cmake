@@ -10,5 +10,5 @@ dq_add_library(dq_health
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 dq_add_library(dq_health_gui
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/source_check_window.cpp
-    PUBLIC_LIBS dq_health Qt6::Widgets)
+    PUBLIC_LIBS dq_health dq_appearance Qt6::Widgets)
 set_target_properties(dq_health_gui PROPERTIES AUTOMOC ON)

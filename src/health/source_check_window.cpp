@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "appearance/skin_engine.h"
 #include "health/source_table.h"
 
 namespace dq {
@@ -17,6 +18,9 @@ namespace {
 constexpr int kHeadlineColumn = 7;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The skin's colour for errors, readable on its tables.
+QColor ErrorColour() { return SkinEngine::instance().colours().error; }
 
 }  // namespace
 
@@ -136,13 +140,28 @@ void SourceCheckWindow::showCheck(std::size_t index, const SourceCheck& check) {
         QTableWidgetItem* item = table_->item(row, at);
         if (item == nullptr) table_->setItem(row, at, item = new QTableWidgetItem);
         item->setText(Utf8(cells[column]));
-        if (check.matchesNothing()) item->setForeground(QColor(Qt::red));
+        if (check.matchesNothing()) item->setForeground(ErrorColour());
     }
     if (check.matchesNothing()) table_->item(row, kHeadlineColumn)->setFont([&] {
         QFont bold = table_->font();
         bold.setBold(true);
         return bold;
     }());
+}
+
+// Queued: the skin engine reads the new skin's colours once the style sheet is in place,
+// after the widgets have heard of the change.
+void SourceCheckWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::StyleChange) return;
+    QMetaObject::invokeMethod(this, [this] {
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            for (int column = 0; column < table_->columnCount(); ++column) {
+                QTableWidgetItem* item = table_->item(row, column);
+                if (item && item->data(Qt::ForegroundRole).isValid()) item->setForeground(ErrorColour());
+            }
+        }
+    }, Qt::QueuedConnection);
 }
 
 }  // namespace dq

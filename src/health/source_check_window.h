@@ -41,6 +41,10 @@ signals:
     // A repaired source has been checked again.
     void rechecked(std::size_t index);
 
+protected:
+    // A new skin recolours the marked rows in its error colour.
+    void changeEvent(QEvent* event) override;
+
 private:
     // Checks sources[i] for rows[i] on threads of their own; results come back to this
     // window's thread.

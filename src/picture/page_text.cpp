@@ -47,6 +47,10 @@ void SetPageText(QTextEdit& box, const QString& text) {
     box.setCurrentCharFormat(format);
     QTextCursor cursor(box.document());
     cursor.insertText(lines, format);
+    // The paragraph marks too: an empty line is laid out in its block's format, which the
+    // first block would otherwise keep from the document's default font.
+    cursor.select(QTextCursor::Document);
+    cursor.setBlockCharFormat(format);
 }
 
 }  // namespace dq

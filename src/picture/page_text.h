@@ -7,7 +7,8 @@ class QTextEdit;
 
 namespace dq {
 
-// Gives box the page text format and sets its text (CR LF and CR end lines).
+// Gives box the page text format and sets its text (CR LF and CR end lines); the format
+// covers every character and every paragraph mark, so an empty line is as tall as a full one.
 void SetPageText(QTextEdit& box, const QString& text);
 
 }  // namespace dq

@@ -23,6 +23,11 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The form of a WeCom robot's address, the longest a user pastes; the boxes are made wide enough
+// to show it whole, and every hint beside it.
+constexpr char kLongAddress[] =
+    "https://qyapi.weixin.qq.com/cgi-bin/webhook/send?key=00000000-0000-0000-0000-000000000000";
+
 int KindIndex(RobotKind kind) {
     for (int i = 0; i < 3; ++i)
         if (kKindOrder[i] == kind) return i;
@@ -78,6 +83,10 @@ void RobotSettingsWindow::buildSlot(int index, const Robot& robot) {
                                         ? QStringLiteral("加签密钥（钉钉、飞书；没有可不填）")
                                         : QStringLiteral("●●●●●● 已保存；输入新密钥即替换"));
     slot.clearSecret->setVisible(!robot.secret.empty());
+    // The text, plus the frame, border and margins any skin gives a box.
+    const int fieldWidth = slot.webhook->fontMetrics().horizontalAdvance(QLatin1String(kLongAddress)) + 24;
+    slot.webhook->setMinimumWidth(fieldWidth);
+    slot.secret->setMinimumWidth(fieldWidth);
 
     form->addRow(named(slot.enabled, controls::kRobotEnabledRole));
     form->addRow(QStringLiteral("类型"), named(slot.kind, controls::kRobotKindRole));

@@ -24,11 +24,12 @@ SourceQueryWindow::SourceQueryWindow(QWidget* parent)
 
 SourceQueryWindow::~SourceQueryWindow() = default;
 
+// The box's own style sheet outweighs the skin's rules, which would otherwise paint the
+// background of every box in the skin's colours; the text stays dark on both greys.
 void SourceQueryWindow::setKeywordBoxOpen(bool open) {
     QLineEdit& box = *ui_->编辑框_查询关键词;
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, open ? QColor(255, 255, 255) : QColor(192, 192, 192));
-    box.setPalette(palette);
+    box.setStyleSheet(open ? QStringLiteral("QLineEdit { background-color: rgb(255, 255, 255); color: #1c1c1c; }")
+                           : QStringLiteral("QLineEdit { background-color: rgb(192, 192, 192); color: #3a3a3a; }"));
     box.setEnabled(open);
 }
 

@@ -10,7 +10,7 @@ namespace dq {
 // it over path, then flushes the directory. A symbolic link is written through to the file it
 // ends at; a file without write permission is refused, not replaced. Temporaries that killed
 // writers left beside path are removed. Returns an empty string on success, else the reason
-// (as the system reports it, UTF-8); path is then left as it was.
+// (file_writing::Reason, in Chinese, UTF-8); path is then left as it was.
 // mode: the permission bits a new file gets (less the umask); a file that exists keeps its
 // own, except that a private mode (no group or other bits, as files that hold secrets pass:
 // 0600) takes the group and other bits away.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace dq::file_writing {
 
@@ -37,7 +38,30 @@ void SyncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
-std::string Reason(int error) { return std::strerror(error); }
+// The reasons a file write meets, in the words of the program's windows; any other in the
+// system's words, with its number.
+std::string Reason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "没有权限";
+        case ENOENT: return "文件或文件夹不存在";
+        case ENOTDIR: return "路径中有一项不是文件夹";
+        case EISDIR: return "这是一个文件夹";
+        case EEXIST: return "文件已存在";
+        case ENOSPC: return "磁盘空间不足";
+        case EDQUOT: return "超出磁盘配额";
+        case EROFS: return "磁盘只读";
+        case EFBIG: return "文件太大";
+        case ENAMETOOLONG: return "文件名太长";
+        case ELOOP: return "符号链接层数太多";
+        case EMFILE:
+        case ENFILE: return "打开的文件太多";
+        case EBUSY:
+        case ETXTBSY: return "文件正被占用";
+        case EIO: return "读写出错";
+        default: return std::string(std::strerror(error)) + "（错误 " + std::to_string(error) + "）";
+    }
+}
 
 // A cleaner may remove the temporary between its creation and its lock (it was not locked
 // yet); the lock then holds a file without a name, and another is made.

@@ -1,5 +1,5 @@
 // The POSIX steps that the whole-file writes share: writing every byte, the mode a new file
-// gets, making a new name durable, the reason of a failure as the system gives it, and the
+// gets, making a new name durable, the reason of a failure in the user's words, and the
 // temporaries a writer makes, which a killed writer leaves behind for the next to remove.
 #pragma once
 
@@ -20,7 +20,8 @@ mode_t NewFileMode(unsigned mode);
 // not reported: the file is in place already.
 void SyncDirectory(const std::string& directory);
 
-// strerror of error, UTF-8.
+// The reason of a failed file operation, for the user, in Chinese (UTF-8): the reasons a
+// write meets in words of our own, any other as the system gives it with its number.
 std::string Reason(int error);
 
 // The placeholder a temporary's pattern ends in (mkstemp's).

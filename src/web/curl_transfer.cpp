@@ -291,9 +291,24 @@ bool HasHeaderLine(const Text& headers, std::string_view name) {
     return false;
 }
 
+// The failures a post or a page meets, in the words of the program's windows; any other in
+// libcurl's words with its number.
 std::string TransferErrorText(CURLcode code) {
     const CurlApi* curl = Curl();
-    return curl != nullptr ? curl->easy_strerror(code) : "libcurl cannot be opened";
+    if (curl == nullptr) return "无法打开 libcurl，连不了网";
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST: return "找不到服务器（域名无法解析）";
+        case CURLE_COULDNT_RESOLVE_PROXY: return "找不到代理服务器";
+        case CURLE_COULDNT_CONNECT: return "连不上服务器";
+        case CURLE_OPERATION_TIMEDOUT: return "服务器没有及时回答";
+        case CURLE_PEER_FAILED_VERIFICATION: return "服务器的证书没有通过验证";
+        case CURLE_SSL_CONNECT_ERROR: return "加密连接没有建立起来";
+        case CURLE_SEND_ERROR: return "发送时连接断开";
+        case CURLE_RECV_ERROR: return "接收时连接断开";
+        case CURLE_GOT_NOTHING: return "服务器没有回答任何内容";
+        case CURLE_TOO_MANY_REDIRECTS: return "转向次数太多";
+        default: return std::string(curl->easy_strerror(code)) + "（libcurl 错误 " + std::to_string(code) + "）";
+    }
 }
 
 // One transfer of a set: its request, its handle and what its callbacks fill.

@@ -116,7 +116,9 @@ private:
     std::vector<std::unique_ptr<Running>> running_;
 };
 
-// libcurl's words for a transfer's code; when libcurl cannot be opened, a sentence saying so.
+// The reason of a failed transfer for the user, in Chinese: the failures a post or a page
+// meets in words of our own, any other in libcurl's words with its number; when libcurl
+// cannot be opened, a sentence saying so.
 std::string TransferErrorText(CURLcode code);
 
 // Whether a line of the block begins with name (for example "Accept:"), ignoring case.

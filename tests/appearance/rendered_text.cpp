@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 #include <cmath>
 
 namespace dq::testing {
@@ -64,6 +67,33 @@ TextColours MeasureText(const QImage& shot, const QImage& blank, const QRect& re
             }
         }
     }
+    return found;
+}
+
+RenderedContrast MeasureRenderedText(const QImage& shot, const QImage* blank, const QRect& region) {
+    QRect inside = region & shot.rect();
+    if (blank) inside &= blank->rect();
+    QHash<QRgb, int> counts;
+    if (!blank) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) ++counts[Opaque(shot.pixel(x, y))];
+        }
+    }
+    const QRgb plain = MostFrequent(counts);
+    std::vector<double> ratios;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb drawn = Opaque(shot.pixel(x, y));
+            const QRgb behind = blank ? Opaque(blank->pixel(x, y)) : plain;
+            if (drawn != behind) ratios.push_back(ContrastRatio(QColor(drawn), QColor(behind)));
+        }
+    }
+    RenderedContrast found;
+    found.textPixels = static_cast<int>(ratios.size());
+    if (ratios.empty()) return found;
+    const auto core = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() * 19 / 20);
+    std::nth_element(ratios.begin(), core, ratios.end());
+    found.ratio = *core;
     return found;
 }
 

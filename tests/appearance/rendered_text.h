@@ -26,6 +26,19 @@ struct TextColours {
 // so gradients count where the text lies on them.
 TextColours MeasureText(const QImage& shot, const QImage& blank, const QRect& region);
 
+// Text as drawn, anti-aliased: the pixels of region where shot differs from blank (the same
+// controls without their text) are the text, each held against the blank pixel behind it. The
+// strokes of small Chinese characters rarely reach the full text colour, so the text's
+// contrast is the one the cores of its strokes reach: the ratio that one pixel in twenty of
+// the text reaches or passes (the odd pixel beyond it is where two strokes meet).
+// blank may be null for text on a plain background, which is then the most frequent colour of
+// the region.
+struct RenderedContrast {
+    double ratio = 0;
+    int textPixels = 0;
+};
+RenderedContrast MeasureRenderedText(const QImage& shot, const QImage* blank, const QRect& region);
+
 // Text on a plain background, from one screenshot (for controls whose size follows their
 // text): the most frequent colour is the background, and the text colour the one of at least
 // minimumPixels pixels that stands out most against it.

@@ -1,6 +1,7 @@
 // Screenshots of the six skins the main window offers: every kind of control drawn in each
-// skin, the text colours measured from the rendered pixels and held to WCAG's contrast ratios
-// (4.5:1 for text, 3:1 for disabled controls), and the looks told apart by their colours.
+// skin with Chinese captions in the window font, the contrast of the text measured from the
+// rendered, anti-aliased pixels and held to WCAG's contrast ratios (4.5:1 for text, 3:1 for
+// disabled controls), and the looks told apart by their colours.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,9 +13,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -29,6 +33,7 @@
 namespace dq {
 namespace {
 
+using testing::MeasureRenderedText;
 using testing::MeasureText;
 using testing::MeasureTextOnPlain;
 using testing::RelativeLuminance;
@@ -36,6 +41,8 @@ using testing::TextColours;
 
 // Solid blocks, so that the glyphs give plenty of pixels of exactly the text colour.
 const QString kBlocks(4, QChar(0x2588));
+// Captions as the windows show them: thin anti-aliased strokes.
+const QString kCaption = QStringLiteral("清空发送");
 constexpr int kMinimumTextPixels = 60;
 constexpr double kTextRatio = 4.5;
 constexpr double kDisabledRatio = 3.0;
@@ -74,6 +81,8 @@ struct SampleWindow {
     QLineEdit* disabledEdit;
     QPushButton* disabledButton;
     QCheckBox* disabledCheck;
+    QLineEdit* hint;          // an empty box showing its hint
+    QLineEdit* disabledHint;
 };
 
 SampleWindow::SampleWindow(const QString& text)
@@ -89,8 +98,10 @@ SampleWindow::SampleWindow(const QString& text)
       disabledLabel(new QLabel(text, &window)),
       disabledEdit(new QLineEdit(text, &window)),
       disabledButton(new QPushButton(text, &window)),
-      disabledCheck(new QCheckBox(text, &window)) {
-    window.setFixedSize(420, 300);
+      disabledCheck(new QCheckBox(text, &window)),
+      hint(new QLineEdit(&window)),
+      disabledHint(new QLineEdit(&window)) {
+    window.setFixedSize(420, 330);
     label->setGeometry(10, 10, 120, 24);
     edit->setGeometry(10, 40, 120, 24);
     preview->setGeometry(10, 70, 120, 60);
@@ -98,7 +109,9 @@ SampleWindow::SampleWindow(const QString& text)
     list->setHeaderLabels({text});
     list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
     list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+    list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
     list->topLevelItem(1)->setSelected(true);
+    list->topLevelItem(2)->setForeground(0, SkinEngine::instance().colours().error);
     tabs->setGeometry(190, 10, 220, 80);
     tabs->addTab(new QWidget, kBlocks);
     tabs->addTab(new QWidget, kBlocks);
@@ -111,8 +124,13 @@ SampleWindow::SampleWindow(const QString& text)
     disabledEdit->setGeometry(300, 200, 100, 22);
     disabledButton->setGeometry(190, 230, 100, 30);
     disabledCheck->setGeometry(300, 230, 100, 22);
+    hint->setPlaceholderText(text);
+    hint->setGeometry(10, 290, 120, 24);
+    disabledHint->setPlaceholderText(text);
+    disabledHint->setGeometry(190, 290, 120, 24);
     for (QWidget* w : {static_cast<QWidget*>(disabledLabel), static_cast<QWidget*>(disabledEdit),
-                       static_cast<QWidget*>(disabledButton), static_cast<QWidget*>(disabledCheck)}) {
+                       static_cast<QWidget*>(disabledButton), static_cast<QWidget*>(disabledCheck),
+                       static_cast<QWidget*>(disabledHint)}) {
         w->setEnabled(false);
     }
     window.show();
@@ -135,6 +153,7 @@ std::vector<Sample> Samples(const SampleWindow& s) {
         {"list row", s.inWindow(rows, s.list->visualItemRect(s.list->topLevelItem(0))), kTextRatio},
         {"selected list row", s.inWindow(rows, s.list->visualItemRect(s.list->topLevelItem(1))),
          kTextRatio},
+        {"error list row", s.inWindow(rows, s.list->visualItemRect(s.list->topLevelItem(2))), kTextRatio},
         {"list header", s.inWindow(s.list->header(), 1), kTextRatio},
         {"chosen tab", s.inWindow(bar, bar->tabRect(0), 2), kTextRatio, true},
         {"other tab", s.inWindow(bar, bar->tabRect(1), 2), kTextRatio, true},
@@ -146,6 +165,8 @@ std::vector<Sample> Samples(const SampleWindow& s) {
         {"disabled edit", s.inWindow(s.disabledEdit, 3), kDisabledRatio},
         {"disabled button", s.inWindow(s.disabledButton, 3), kDisabledRatio},
         {"disabled check box", s.textOf(s.disabledCheck), kDisabledRatio},
+        {"hint", s.inWindow(s.hint, 3), kTextRatio},
+        {"disabled hint", s.inWindow(s.disabledHint, 3), kDisabledRatio},
     };
 }
 
@@ -183,6 +204,58 @@ TEST_P(SkinContrast, EveryControlKeepsItsTextReadable) {
                                : MeasureText(shot, blankShot, s.region),
                        s.minimum);
     }
+}
+
+// The same controls with captions as the windows draw them: what the eye gets is the strokes
+// as rendered, not the colour pair.
+TEST_P(SkinContrast, RenderedCaptionsReachTheirRatio) {
+    SampleWindow sample(kCaption);
+    SampleWindow blank(QString{});
+    const QImage shot = sample.render();
+    const QImage blankShot = blank.render();
+    for (const Sample& s : Samples(sample)) {
+        SCOPED_TRACE(s.control);
+        const testing::RenderedContrast drawn =
+            MeasureRenderedText(shot, s.plain ? nullptr : &blankShot, s.region);
+        EXPECT_GE(drawn.textPixels, kMinimumTextPixels) << "no text found";
+        EXPECT_GE(drawn.ratio, s.minimum);
+    }
+}
+
+// A checked box shows a tick that stands out from the indicator's fill, not a filled square.
+TEST_P(SkinContrast, CheckedBoxShowsATick) {
+    QDialog window;
+    auto* box = new QCheckBox(QString(), &window);
+    box->setGeometry(10, 10, 40, 22);
+    box->setChecked(true);
+    window.show();
+    const QImage shot = box->grab().toImage();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect inside = indicator.adjusted(2, 2, -2, -2);
+    const QColor fill(shot.pixel(inside.topLeft()));
+    int tick = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (testing::ContrastRatio(QColor(shot.pixel(x, y)), fill) >= 3) ++tick;
+        }
+    }
+    EXPECT_GE(tick, 6) << "indicator " << indicator.width() << "x" << indicator.height();
+}
+
+// The corner button of a table (above the row numbers, left of the column headers) is drawn
+// like the headers beside it.
+TEST_P(SkinContrast, TheTableCornerLooksLikeItsHeaders) {
+    QTableWidget table(2, 2);
+    table.resize(200, 120);
+    table.show();
+    const QImage shot = table.grab().toImage();
+    const auto* corner = table.findChild<QAbstractButton*>();  // Qt's QTableCornerButton
+    ASSERT_NE(corner, nullptr);
+    const QRect header = table.horizontalHeader()->geometry();
+    EXPECT_EQ(QColor(shot.pixel(corner->geometry().center())),
+              QColor(shot.pixel(header.left() + 3, header.center().y())));
 }
 
 TEST_P(SkinContrast, MessageBoxTextIsReadable) {

@@ -115,6 +115,19 @@ TEST_F(SkinEngineTest, NumbersOutsideTheStoreChangeNothing) {
     }
 }
 
+// A skin file around sheet.
+std::string SkinFile(const std::string& sheet) {
+    std::string file(kSkinFileMark);
+    for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>((sheet.size() >> shift) & 0xFF);
+    return file + sheet;
+}
+
+TEST_F(SkinEngineTest, AnEmptySheetRemovesTheSkin) {
+    ApplySkin(kDarkSkin);
+    EXPECT_TRUE(SkinEngine::instance().attach(SkinFile("")));
+    EXPECT_EQ(qApp->styleSheet(), QString());
+}
+
 TEST_F(SkinEngineTest, AMalformedSkinFileLeavesTheCurrentLook) {
     PageWindow window(false);
     ApplySkin(kDarkSkin);
@@ -123,7 +136,10 @@ TEST_F(SkinEngineTest, AMalformedSkinFileLeavesTheCurrentLook) {
     const struct {
         const char* name;
         std::string file;
-    } cases[] = {{"wrong mark", ".SKN" + good.substr(4)}, {"cut short", good.substr(0, good.size() / 2)}};
+    } cases[] = {{"wrong mark", ".SKN" + good.substr(4)},
+                 {"cut short", good.substr(0, good.size() / 2)},
+                 {"parenthesis left open", SkinFile("QWidget { color: rgb(1, 2, 3; }")},
+                 {"bracket left open", SkinFile("QWidget[dqSkinned=\"true\" { color: red; }")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(SkinEngine::instance().attach(c.file));

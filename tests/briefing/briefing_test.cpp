@@ -226,7 +226,7 @@ TEST_F(GenerateBriefingTest, ReportsAWxTxtThatCannotBeWrittenInsteadOfSuccess) {
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
     const Text& text = messages.shown[0].text;
     EXPECT_NE(text.find(Utf8ToAnsi(scratch.file().string())), Text::npos) << text;
-    EXPECT_NE(text.find("directory"), Text::npos) << text;
+    EXPECT_NE(text.find(Utf8ToAnsi("这是一个文件夹")), Text::npos) << text;
     EXPECT_TRUE(fs::is_directory(scratch.file()));
     // The previews were rebuilt all the same.
     EXPECT_EQ(BriefingText(form), Fixture("golden_wx.txt"));

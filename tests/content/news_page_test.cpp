@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "support/case_name.h"
 #include "support/test_server.h"
 #include "text/encoding.h"
@@ -77,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NewsPageMemoAhead, SecondFetchGoesOutWhileOthersWait) {
     TestServer server;
     server.on("/a", CannedResponse::Ok(kLongPage));
-    server.on("/other", CannedResponse::Ok("other"));
+    // The other page takes its time, as a short-link service would, so that the second page's
+    // request has long been sent when it is answered, however busy the machine.
+    CannedResponse other = CannedResponse::Ok("other");
+    other.delay = std::chrono::milliseconds(500);
+    server.on("/other", other);
     FetchesAhead ahead;
     ahead.Start(server.url("/a"));
     NewsPageMemo memo(&ahead);

@@ -15,3 +15,8 @@ dq_add_test(test_workbench_widgets
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qt_form_lists.cpp
             ${CMAKE_CURRENT_LIST_DIR}/test_busy_state.cpp
     LIBS dq_workbench dq_test_fakes Qt6::Test)
+
+# Qt's translations stay installed once loaded, so their test has a program of its own.
+dq_add_test(test_qt_translations
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_qt_translations.cpp
+    LIBS dq_forms_widgets)

@@ -1,5 +1,6 @@
-// Shared set-up of the widget tests: one QApplication on the offscreen platform, created the
-// first time a test needs it and kept to the end, and the dialog wrapper in its recording mode.
+// Shared set-up of the widget tests: one QApplication on the offscreen platform in the
+// program's window font, created the first time a test needs it and kept to the end, and the
+// dialog wrapper in its recording mode.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 #include "forms/dialogs.h"
+#include "forms/window_font.h"
 
 namespace dq::testing {
 
@@ -17,7 +19,11 @@ inline QApplication& Application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Kept until the process ends: destroying it among the static objects at exit would
     // outlive parts of Qt it still needs.
-    static QApplication* const app = new QApplication(argc, argv);
+    static QApplication* const app = [] {
+        auto* created = new QApplication(argc, argv);
+        UseWindowFont(*created);  // the windows are tested in the font they are drawn in
+        return created;
+    }();
     return *app;
 }
 

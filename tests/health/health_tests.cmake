@@ -10,4 +10,5 @@ target_compile_definitions(health_tests PRIVATE
 find_package(Qt6 REQUIRED COMPONENTS Test)
 dq_add_test(health_window_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/source_check_window_test.cpp
+            ${PROJECT_SOURCE_DIR}/tests/appearance/rendered_text.cpp
     LIBS dq_health_gui dq_workbench dq_test_server Qt6::Test)

@@ -11,6 +11,10 @@
 #include <QTest>
 #include <chrono>
 
+#include "appearance/rendered_text.h"
+#include "appearance/skin_choice.h"
+#include "appearance/skin_engine.h"
+#include "appearance/skin_test_helpers.h"
 #include "forms/control_names.h"
 #include "support/loopback_site.h"
 #include "text/encoding.h"
@@ -63,12 +67,33 @@ TEST_F(SourceCheckWindowTest, FillsTheTableAsResultsArriveWithoutHoldingUpTheWin
     EXPECT_EQ(cell(table, 0, 6), QStringLiteral("1"));
     EXPECT_EQ(cell(table, 0, 7), QStringLiteral("头条"));
     EXPECT_EQ(cell(table, 1, 7), QStringLiteral("✗ 无匹配"));
-    EXPECT_EQ(table.item(1, 7)->foreground().color(), QColor(Qt::red));
-    EXPECT_NE(table.item(0, 7)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(table.item(1, 7)->foreground().color(), SkinEngine::instance().colours().error);
+    EXPECT_NE(table.item(0, 7)->foreground().color(), SkinEngine::instance().colours().error);
 
     ASSERT_TRUE(done.wait(10000));
     EXPECT_EQ(cell(table, 2, 3), QStringLiteral("—"));  // no answer within the stall limit
     EXPECT_EQ(cell(table, 2, 7), QStringLiteral("✗ 无匹配"));
+}
+
+// A source that matches nothing is marked in the error colour of the skin applied, readable on
+// its tables, and takes the next skin's when the user changes the skin.
+TEST_F(SourceCheckWindowTest, MarkedRowsFollowTheSkinsErrorColour) {
+    testing::WithoutSkin withoutSkin;
+    ApplySkin(SkinForChoice(3));  // 简约黑
+    const QColor dark = SkinEngine::instance().colours().error;
+    SourceCheckWindow window({At("/empty", "空")});
+    window.show();
+    QSignalSpy done(&window, &SourceCheckWindow::allChecked);
+    ASSERT_TRUE(done.wait(10000));
+    auto& table = *window.findChild<QTableWidget*>(QStringLiteral("表格_信息源检测"));
+    EXPECT_EQ(table.item(0, 7)->foreground().color(), dark);
+    EXPECT_GE(testing::ContrastRatio(dark, QColor(0x2d, 0x30, 0x35)), 4.5);  // the dark field
+
+    ApplySkin(SkinForChoice(0));
+    QCoreApplication::processEvents();
+    const QColor sea = SkinEngine::instance().colours().error;
+    EXPECT_NE(sea, dark);
+    EXPECT_EQ(table.item(0, 7)->foreground().color(), sea);
 }
 
 class SourceCheckMenuTest : public testing::MainWindowTest {

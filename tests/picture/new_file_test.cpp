@@ -99,7 +99,7 @@ TEST(NewFile, AMissingDirectoryIsReportedAndNothingIsWritten) {
     const NewFile written = WriteNewFile(missing, "a", ".jpg", "new");
 
     EXPECT_EQ(written.path, "");
-    EXPECT_EQ(written.error, "No such file or directory");
+    EXPECT_EQ(written.error, "文件或文件夹不存在");
     EXPECT_TRUE(Entries(directory.path().toStdString()).empty());
 }
 
@@ -134,7 +134,7 @@ TEST(NewFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
     }
 
     EXPECT_EQ(written.path, "");
-    EXPECT_EQ(written.error, "File too large");
+    EXPECT_EQ(written.error, "文件太大");
     EXPECT_TRUE(Entries(dir).empty());  // the temporary file is gone
 }
 

@@ -94,7 +94,7 @@ TEST(PictureExport, ADirectoryThatCannotBeWrittenGivesTheNameAndTheReason) {
 
     EXPECT_EQ(exported.path, "");
     EXPECT_EQ(exported.wanted, missing + "/2024年5月6日8时.jpg");
-    EXPECT_EQ(exported.error, "No such file or directory");
+    EXPECT_EQ(exported.error, "文件或文件夹不存在");
     EXPECT_TRUE(Entries(directory).isEmpty());
 }
 

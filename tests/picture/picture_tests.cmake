@@ -19,6 +19,7 @@ set(DQ_LIFE_PAGE_VIEW_DIR "DQ_LIFE_PAGE_VIEW_DIR=\"${CMAKE_BINARY_DIR}/src/workb
 # Links Qt WebEngine itself: the tests route and watch the web view's requests.
 dq_add_test(dq_picture_window_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_window_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/page_text_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/life_page_band_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_post_test.cpp
     LIBS dq_picture dq_appearance dq_test_jpeg dq_test_fakes dq_test_server

@@ -360,7 +360,7 @@ TEST_F(PictureWindowTest, ADirectoryThatCannotBeWrittenShowsTheErrorAndNoSuccess
     EXPECT_EQ(box.kind, Dialogs::Shown::Kind::MessageBox);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.text, QString::fromStdString("图片没有生成：" + missing +
-                                               "/2024年5月6日8时5分9秒.jpg\r\n原因：No such file or directory"));
+                                               "/2024年5月6日8时5分9秒.jpg\r\n原因：文件或文件夹不存在"));
     EXPECT_TRUE(pictures().isEmpty());
 }
 

@@ -154,12 +154,12 @@ TEST_F(PostBriefingTest, AnUnreadableRobotFileIsNamedAndNothingIsPosted) {
     std::ostringstream log;
     EXPECT_FALSE(PostBriefingUnattended(Utf8ToAnsi("早安"), dir.path(), log));
 
-    const std::string said = "群机器人没有发送：无法读取 " + path + "：Is a directory";
+    const std::string said = "群机器人没有发送：无法读取 " + path + "：这是一个文件夹";
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(shownText(0), said);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(shownText(1), said);
-    EXPECT_EQ(log.str(), "群机器人：没有发送。无法读取 " + path + "：Is a directory\n");
+    EXPECT_EQ(log.str(), "群机器人：没有发送。无法读取 " + path + "：这是一个文件夹\n");
     EXPECT_TRUE(site.server.requests().empty());
 }
 

@@ -86,7 +86,7 @@ TEST(RobotSettings, ADirectoryInPlaceOfTheFileIsNamedAndNeverWritten) {
     const std::string path = RobotFilePath(dir.path());
     ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
     const StoredRobots stored = LoadRobots(dir.path());
-    EXPECT_EQ(stored.problem, "无法读取 " + path + "：Is a directory");
+    EXPECT_EQ(stored.problem, "无法读取 " + path + "：这是一个文件夹");
     for (const Robot& robot : stored.robots) EXPECT_FALSE(robot.enabled);
     EXPECT_EQ(SaveRobots(dir.path(), ThreeRobots()), stored.problem);
     struct stat info {};

@@ -46,14 +46,14 @@ TEST_F(RobotSettingsWindowTest, AnUnreadableRobotFileIsNamedAndNotReplaced) {
     std::filesystem::create_directory(path);
     RobotSettingsWindow window(dir.path(), messages);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(AnsiToUtf8(messages.shown[0].text), "无法读取 " + path + "：Is a directory");
+    EXPECT_EQ(AnsiToUtf8(messages.shown[0].text), "无法读取 " + path + "：这是一个文件夹");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
     control<QLineEdit>(window, controls::kRobotWebhookRole, 0)
         ->setText("https://qyapi.weixin.qq.com/x");
     clickSave(window);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(AnsiToUtf8(messages.shown[1].text),
-              "群机器人没有保存：无法读取 " + path + "：Is a directory");
+              "群机器人没有保存：无法读取 " + path + "：这是一个文件夹");
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }

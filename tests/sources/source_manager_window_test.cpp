@@ -113,10 +113,8 @@ TEST_F(SourceManager, QueryWindowKeywordBoxFollowsTheChoice) {
         Click(window, controls::kQueryAll);
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->text(), QString());
-        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(192, 192, 192));
         Click(window, controls::kQueryByCategory);
-        EXPECT_TRUE(box->isEnabled());
-        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 255));
+        EXPECT_TRUE(box->isEnabled());  // its colours as drawn: keyword_box_colour_test.cpp
         return static_cast<int>(QDialog::Rejected);  // closed by its close box
     });
     Click(*manager, controls::kSourceQueryButton);

@@ -2,6 +2,7 @@
 dq_add_test(dq_presets_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/presets_ini_document_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/atomic_file_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/file_reason_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/presets_store_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/presets_news_choice_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/presets_own_section_test.cpp

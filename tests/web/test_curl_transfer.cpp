@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/closed_port.h"
 #include "support/test_server.h"
 #include "support/tls_identity.h"
 #include "web/curl_transfer.h"
@@ -341,6 +342,32 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectedBodyCase{"LimitCutsAsWithoutComparison", Answer("0123456789"), "0123456789", 4,
                          false, "0123"}),
     dq::testing::CaseName<ExpectedBodyCase>);
+
+}  // namespace
+}  // namespace dq::web
+
+namespace dq::web {
+namespace {
+
+// A transfer that fails is explained in Chinese: a port nothing listens on, and a certificate
+// that is not trusted.
+TEST(TransferErrorText, SaysWhatFailedInChinese) {
+    TransferRequest closed;
+    closed.address = "http://127.0.0.1:" + std::to_string(dq::testing::ClosedLoopbackPort()) + "/";
+    EXPECT_EQ(TransferErrorText(PerformTransfer(closed).code), "连不上服务器");
+
+    TestServer server;
+    server.on("/", CannedResponse::Ok("x"));
+    TransferRequest untrusted;
+    untrusted.address = "https://localhost:" + std::to_string(server.port()) + "/";
+    untrusted.verifyPeer = true;
+    EXPECT_EQ(TransferErrorText(PerformTransfer(untrusted).code), "服务器的证书没有通过验证");
+}
+
+TEST(TransferErrorText, OtherCodesKeepLibcurlsWordsAndTheNumber) {
+    const std::string text = TransferErrorText(CURLE_UNSUPPORTED_PROTOCOL);
+    EXPECT_NE(text.find("（libcurl 错误 1）"), std::string::npos) << text;
+}
 
 }  // namespace
 }  // namespace dq::web

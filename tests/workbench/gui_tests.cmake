@@ -18,3 +18,9 @@ dq_add_test(test_main_window_busy
 dq_add_test(test_lazy_libraries
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_lazy_libraries.cpp
     LIBS dq_workbench dq_test_closed_port)
+
+# Every caption of every window against its box, under each skin.
+dq_add_test(test_window_captions
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_window_captions.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/caption_fit.cpp
+    LIBS dq_workbench)

@@ -6,7 +6,9 @@ colour and the accent, skin_template.qss turns the roles into a Qt style sheet, 
 rule's subject gets the [dqSkinned="true"] mark, so the rules reach only the widgets the skin
 engine marks (src/appearance/skin_exempt.h). Before anything is written, every look is checked
 for readable text: 4.5:1 (WCAG contrast ratio) for text on its background, 3:1 for disabled
-text. A look that falls short stops the run.
+text, each with a margin for rendering: the anti-aliased strokes of 12-pixel Chinese text never
+reach the full text colour, and as drawn they measure about a sixth less than the colour pair
+(white on a 5.3:1 blue measures 4.4:1 on the screen). A look that falls short stops the run.
 
 A skin file is ".SHE" 0x00 0x03, the payload length (32-bit little-endian) and the payload,
 the style sheet in UTF-8 (src/appearance/skin_file.h).
@@ -38,7 +40,14 @@ CONTRAST_PAIRS = [
     ("header_text", ("header",), 4.5),
     ("menu_text", ("menu",), 4.5),
     ("disabled_text", ("window", "panel", "disabled_field"), 3.0),
+    ("error", ("field",), 4.5),
+    ("placeholder", ("field",), 4.5),
+    ("disabled_placeholder", ("disabled_field",), 3.0),
 ]
+
+# What the colour pair must reach so that the drawn text reaches the ratio above: rendered
+# text measures up to a sixth less than its colours.
+RENDERING_MARGIN = 1.2
 
 
 def rgb(colour):
@@ -75,8 +84,16 @@ def readable_on(*backgrounds):
 def deepened(colour, lightest_share):
     """colour mixed with black, a step at a time, until white text reads on it and on its
     lightest shade (colour mixed with lightest_share of white)."""
-    while contrast("#ffffff", mix(colour, "#ffffff", lightest_share)) < 4.6:
+    while contrast("#ffffff", mix(colour, "#ffffff", lightest_share)) < 4.5 * RENDERING_MARGIN + 0.1:
         colour = mix(colour, "#000000", 0.04)
+    return colour
+
+
+def toward(colour, target, backgrounds, minimum):
+    """colour mixed with target (black or white), a step at a time, until it reaches minimum
+    (with the rendering margin) against every one of backgrounds."""
+    while min(contrast(colour, b) for b in backgrounds) < minimum * RENDERING_MARGIN:
+        colour = mix(colour, target, 0.04)
     return colour
 
 
@@ -96,7 +113,10 @@ def derive(look):
     role("text", "#e6e6e6" if dark else "#1c1c1c")
     role("panel", mix(window, white, 0.06 if dark else 0.55))
     role("panel_border", mix(window, accent, 0.35))
-    role("title", mix(accent, white, 0.45) if dark else mix(accent, black, 0.25))
+    # Text that strays from plain black or white goes toward it until it reads on the panel.
+    away = white if dark else black
+    role("title", toward(mix(accent, white, 0.45) if dark else mix(accent, black, 0.25), away,
+                         (window, roles["panel"]), 4.5))
     role("field", mix(window, white, 0.1) if dark else white)
     role("field_text", "#ededed" if dark else "#1c1c1c")
     role("field_border", mix(window, accent, 0.45))
@@ -118,8 +138,13 @@ def derive(look):
     role("menu", roles["panel"])
     role("menu_text", roles["text"])
     role("disabled_field", mix(window, white, 0.04 if dark else 0.4))
-    role("disabled_text", mix(roles["text"], window, 0.5 if dark else 0.45))
+    role("disabled_text", toward(mix(roles["text"], window, 0.5 if dark else 0.45), away,
+                                 (window, roles["panel"], roles["disabled_field"]), 3.0))
     role("scroll", mix(window, accent, 0.4))
+    role("error", toward("#ff8a80" if dark else "#b3261e", away, (roles["field"],), 4.5))
+    role("placeholder", toward(mix(roles["field_text"], roles["field"], 0.3), away, (roles["field"],), 4.5))
+    role("disabled_placeholder", roles["disabled_text"])
+    role("tick", "light" if roles["accent_text"] == "#ffffff" else "dark")
     role("radius", 3)
     unknown = set(look) - set(roles) - {"dark"}
     if unknown:
@@ -132,9 +157,10 @@ def contrast_faults(number, roles):
     for text, backgrounds, minimum in CONTRAST_PAIRS:
         for background in backgrounds:
             ratio = contrast(roles[text], roles[background])
-            if ratio < minimum:
+            if ratio < minimum * RENDERING_MARGIN:
                 faults.append(f"skin {number}: {text} on {background} is {ratio:.2f}:1, "
-                              f"below {minimum}:1")
+                              f"below {minimum}:1 with the rendering margin "
+                              f"({minimum * RENDERING_MARGIN:.2f}:1)")
     return faults
 
 
@@ -169,6 +195,16 @@ def skin_file(sheet):
     return MARK + struct.pack("<I", len(payload)) + payload
 
 
+# The tick of a checked check box, light for the accents white text reads on, else dark.
+TICKS = {"light": "#ffffff", "dark": "#1c1c1c"}
+
+
+def tick(colour):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="11" height="11" viewBox="0 0 11 11">'
+            f'<path d="M2 5.6 L4.4 8 L9 3" fill="none" stroke="{colour}" stroke-width="1.8" '
+            'stroke-linecap="round" stroke-linejoin="round"/></svg>\n')
+
+
 def resource_list(names):
     files = "\n".join(f"        <file>{name}</file>" for name in names)
     return ("<!DOCTYPE RCC>\n"
@@ -193,8 +229,12 @@ def main():
         name = f"skin{number:02d}.she"
         (output / name).write_bytes(skin_file(style_sheet(template, roles[number])))
         names.append(name)
+    for shade, colour in TICKS.items():
+        name = f"tick-{shade}.svg"
+        (output / name).write_text(tick(colour), encoding="utf-8")
+        names.append(name)
     (output / "skins.qrc").write_text(resource_list(names), encoding="utf-8")
-    print(f"wrote {len(names)} skins to {output}")
+    print(f"wrote {SKIN_COUNT} skins and their ticks to {output}")
 
 
 if __name__ == "__main__":
