@@ -21,6 +21,7 @@
 #include "robots/post_briefing.h"
 #include "storage/run_directory.h"
 #include "ui_picture_window.h"
+#include "web/fetch.h"
 
 namespace dq {
 namespace {
@@ -95,13 +96,14 @@ void PictureWindow::previewWeatherPage() {
 void PictureWindow::previewStandardPage() {
     ui_->超级编辑框_头部->clear();
     BusyState busy;  // the range line fetches the weather page again
+    FetchesAhead pages(BusyState::Pump());  // fetched when asked, the window painting meanwhile
     // The pieces in this order: each may show its own message.
     Text header = WeatherHeader(mainForm_, state_, dialogs_);
     header += "\r\n";
     header += WeatherWeekLine(state_);
     header += picture_texts::Rule();
     Text weather = WeatherAverageText(state_);
-    weather += WeatherRangeLine(mainForm_, state_);
+    weather += WeatherRangeLine(mainForm_, state_, &pages);
     weather += WeatherDetailLine(state_, dialogs_);
     SetPageText(*ui_->超级编辑框_头部1, ToQString(header));
     SetPageText(*ui_->超级编辑框_天气1, ToQString(weather));

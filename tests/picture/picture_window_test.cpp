@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -187,6 +189,31 @@ TEST_F(PictureWindowTest, PreviewOnTheStandardPageFillsHeaderWeatherAndNews) {
         ExpectPageFormat(*find<QTextEdit>(box));
     EXPECT_EQ(site.server.requests().size(), 1u);  // the range line fetches the page again
     EXPECT_TRUE(Dialogs::shown().empty());
+}
+
+// While the range line's copy of the weather page is awaited the window goes on painting: the
+// busy state's pump runs after every wait of at most 50 ms. A timer runs only when the pump
+// does, so over the 600 ms the site takes to answer, one of 20 ms fires again and again (some
+// 12 times; 5 leaves room for a busy machine).
+TEST_F(PictureWindowTest, TheStandardPreviewPumpsEventsWhileTheRangeLineIsAwaited) {
+    LoopbackSite site({std::string(kWeatherSiteHost)});
+    CannedResponse slow = CannedResponse::Ok(BeijingPage());
+    slow.delay = std::chrono::milliseconds(600);
+    site.server.on(std::string(kWeatherSiteHost), "/beijing/", slow);
+    state.weatherPage = Utf8ToAnsi(BeijingPage());
+    open();
+    choosePage(1);
+    int pumps = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&pumps] { ++pumps; });
+    ticking.start(20);
+
+    click("按钮2");
+    ticking.stop();
+
+    EXPECT_EQ(site.server.requests().size(), 1u);
+    EXPECT_TRUE(find<QTextEdit>("超级编辑框_天气1")->toPlainText().contains(Utf8("最低最高：-5 ~ 6℃")));
+    EXPECT_GE(pumps, 5);
 }
 
 TEST_F(PictureWindowTest, OnTheThirdPagePreviewAndExportDoNothing) {

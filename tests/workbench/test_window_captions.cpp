@@ -3,10 +3,15 @@
 // they are designed to show, and every widget in them is measured.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "appearance/skin_choice.h"
 #include "appearance/skin_engine.h"
+#include "content/news_catalogue.h"
+#include "forms/qt_text.h"
 #include "forms/success_window.h"
 #include "forms/tip_window.h"
 #include "health/source_check_window.h"
@@ -18,9 +23,12 @@
 #include "sources/source_manager_window.h"
 #include "sources/source_modify_window.h"
 #include "sources/source_query_window.h"
+#include "sources/source_repair_window.h"
 #include "storage/preset_store.h"
+#include "storage/source_repairs.h"
 #include "support/case_name.h"
 #include "support/recording_messages.h"
+#include "text/encoding.h"
 #include "workbench/caption_fit.h"
 #include "workbench/test_main_window_fixture.h"
 
@@ -102,6 +110,22 @@ TEST_P(WindowCaptions, RobotWindow) {
 TEST_P(WindowCaptions, SourceCheckWindow) {
     SourceCheckWindow check({});
     expectFits(check);
+}
+
+TEST_P(WindowCaptions, SourceRepairWindow) {
+    // The built-in source whose page address is the widest in the window font, repaired to read
+    // that page as a feed: the address box shows the whole address and the empty pattern box
+    // its hint. (A pattern itself is wider than any box; its box scrolls like the source
+    // manager's.)
+    const QFontMetrics metrics(QApplication::font());
+    const auto width = [&](const NewsSource& source) {
+        return metrics.horizontalAdvance(ToQString(NewsPageAddress(source)));
+    };
+    const NewsSource& widest = *std::ranges::max_element(NewsCatalogue(), {}, width);
+    const std::string run = directory.path().toStdString();
+    ASSERT_EQ(SaveSourceRepair(run, widest.control, {NewsPageAddress(widest), {}, true, 1, 2}), "");
+    SourceRepairWindow repair(widest, Utf8ToAnsi("医药"), run, {});
+    expectFits(repair);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, WindowCaptions,
