@@ -1,4 +1,4 @@
-// The one way the weather report reads the site: the city's weather page, as GBK Text.
+// The one way the weather report reads the site: the city's weather page, as it came.
 #pragma once
 
 #include "forms/form.h"
@@ -11,8 +11,5 @@ namespace dq {
 // UTF-8 bytes as they came; empty when the fetch fails. With ahead, a fetch of it started
 // ahead is taken.
 Bytes FetchWeatherPageBytes(const Form& form, FetchesAhead* ahead = nullptr);
-
-// The same page converted from UTF-8.
-Text FetchWeatherPage(const Form& form);
 
 }  // namespace dq
