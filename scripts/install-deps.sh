@@ -22,8 +22,6 @@ PACKAGES=(
     dpkg-dev file lintian man-db systemd
     # fonts that draw the Chinese captions, and a virtual display for screenshots
     fonts-wqy-zenhei fonts-arphic-uming xvfb xauth imagemagick
-    # the README screenshots drive the real program on the virtual display
-    xdotool
     # the start-up benchmark watches the X display for the window (Xlib)
     libx11-dev
     # public pinyin dictionary read by tools/gen_pinyin_table (only to regenerate data/)
