@@ -11,7 +11,8 @@
 namespace dq {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// A UTF-8 byte order mark (U+FEFF) in front of the document.
+constexpr std::string_view kUtf8Mark = "\uFEFF";
 
 // How far into the document the XML declaration must have ended.
 constexpr std::size_t kDeclarationReach = 256;
@@ -21,8 +22,9 @@ std::string_view WithoutUtf8Mark(std::string_view document) {
 }
 
 bool LooksLikeJson(std::string_view document) {
-    const std::size_t first = WithoutUtf8Mark(document).find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && WithoutUtf8Mark(document)[first] == '{';
+    const std::string_view text = WithoutUtf8Mark(document);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
 }
 
 // The character set the XML declaration names ("GBK", "gb18030", ...); empty when there is no
