@@ -45,10 +45,11 @@ Text Bare(std::string_view text) {
     return text::Trim(text.substr(first, text.find_last_not_of(kBlank) - first + 1));
 }
 
-// Whether the boxes hold nothing to send yet: no text, or a box still holding its design text
-// (the window as it opens, or news never previewed), which the group must never get.
-bool NothingToSend(const Form& form) {
-    return Bare(BriefingText(form)).empty() ||
+// Whether the boxes hold nothing to send yet (briefing: their text as it would be posted): no
+// text, or a box still holding its design text (the window as it opens, or news never
+// previewed), which the group must never get.
+bool NothingToSend(const Form& form, const Text& briefing) {
+    return Bare(briefing).empty() ||
            Bare(form.text(controls::kWeatherBox)) == messages::WeatherBoxAsDesigned() ||
            form.text(controls::kNewsBox).find(messages::NewsBoxAsDesigned()) != Text::npos;
 }
@@ -69,14 +70,14 @@ void ShowOutcomes(const std::vector<RobotOutcome>& outcomes, Messages& messages)
 
 void PostBriefing(const Form& form, Messages& messages, const std::string& directory,
                   const std::function<void()>& whileWaiting) {
-    if (NothingToSend(form)) {
+    const Text briefing = BriefingText(form);
+    if (NothingToSend(form, briefing)) {
         messages.show("还没有可以发送的晨报：请先预览或一键生成。"_gbk, MessageIcon::Warning);
         return;
     }
     const std::optional<RobotList> robots = EnabledRobotsOrSay(directory, messages);
     if (!robots) return;
-    ShowOutcomes(PostText(*robots, AnsiToUtf8(BriefingText(form)), PostSettings{whileWaiting}),
-                 messages);
+    ShowOutcomes(PostText(*robots, AnsiToUtf8(briefing), PostSettings{whileWaiting}), messages);
 }
 
 void PostPictureToGroup(std::string_view jpeg, Messages& messages, const std::string& directory,

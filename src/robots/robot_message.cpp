@@ -39,6 +39,15 @@ Cut NextCut(std::string_view text, std::size_t limit) {
     return {piece, consumed};
 }
 
+// Room for the "timestamp" and "sign" members a signed Feishu body carries besides the text.
+constexpr std::size_t kFeishuSignatureRoom = 128;
+
+// The bytes of the Feishu text body of content, signature included.
+std::size_t FeishuBodySize(std::string_view content) {
+    return BodyText(TextMessage(RobotKind::Feishu, std::string(content))).size() +
+           kFeishuSignatureRoom;
+}
+
 }  // namespace
 
 std::string ChatLines(std::string_view utf8) {
@@ -84,11 +93,6 @@ std::vector<std::string> MessageTexts(RobotKind kind, std::string_view utf8) {
     if (kind == RobotKind::Feishu) return SplitAtLines(lines, kFeishuBodyLimit, FeishuBodySize);
     if (lines.empty()) return {};
     return {lines};
-}
-
-std::size_t FeishuBodySize(std::string_view content) {
-    return BodyText(TextMessage(RobotKind::Feishu, std::string(content))).size() +
-           kFeishuSignatureRoom;
 }
 
 nlohmann::ordered_json TextMessage(RobotKind kind, const std::string& content) {

@@ -25,8 +25,6 @@ namespace dq::robots {
 inline constexpr std::size_t kWeComTextLimit = 2048;           // bytes of UTF-8 per message
 // Feishu's 20 KB per body, read as 20,000 bytes to be on the safe side of either reading.
 inline constexpr std::size_t kFeishuBodyLimit = 20'000;
-// Room for the "timestamp" and "sign" members a signed Feishu body carries besides the text.
-inline constexpr std::size_t kFeishuSignatureRoom = 128;
 inline constexpr std::size_t kWeComImageLimit = 2u << 20;      // bytes of the raw picture
 inline constexpr int kMessagesPerMinute = 20;                  // WeCom and DingTalk, per robot
 
@@ -46,9 +44,6 @@ std::vector<std::string> SplitAtLines(std::string_view text, std::size_t limit,
 // pieces of at most 2,048 bytes and Feishu pieces whose body stays within 20,000 bytes, cut at
 // line ends; one message for DingTalk (none when empty).
 std::vector<std::string> MessageTexts(RobotKind kind, std::string_view utf8);
-
-// The bytes of the Feishu text body of content, signature included.
-std::size_t FeishuBodySize(std::string_view content);
 
 // The text message of kind with content.
 nlohmann::ordered_json TextMessage(RobotKind kind, const std::string& content);

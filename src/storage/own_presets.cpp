@@ -29,8 +29,9 @@ bool InterfaceSaved(const std::vector<Text>& cells) {
 
 std::vector<std::pair<Text, Text>> OwnChoicesToSave(const Form& form, HotListRadios hotList) {
     std::vector<std::pair<Text, Text>> values;
-    const auto checked = std::find_if(hotList.begin(), hotList.end(),
-                                      [&](std::string_view control) { return form.checked(control); });
+    const auto checked =
+        std::find_if(hotList.begin(), hotList.end(),
+                     [&](std::string_view control) { return form.checked(control); });
     if (checked != hotList.end()) {
         values.emplace_back(own_preset::HotListChoice(), Utf8ToAnsi(*checked));
     }
@@ -57,10 +58,10 @@ std::string SaveInterfaceRow(const Form& form, const PresetStore& presets) {
     // links through a service the window no longer shows as chosen.
     if (row < 0 && !InterfaceSaved(SavedInterfaceCells(presets))) return {};
     std::vector<std::pair<Text, Text>> values;
-    int column = 0;
-    for (const Text* key : own_preset::InterfaceRowKeys()) {
-        const int at = column++;
-        values.emplace_back(*key, row < 0 ? Text{} : form.cell(controls::kInterfaceList, row, at));
+    for (int column = 0; column < own_preset::kInterfaceColumns; ++column) {
+        const Text& key = *own_preset::InterfaceRowKeys()[static_cast<std::size_t>(column)];
+        values.emplace_back(key,
+                            row < 0 ? Text{} : form.cell(controls::kInterfaceList, row, column));
     }
     return presets.write(own_preset::Section(), values);
 }

@@ -7,7 +7,7 @@ namespace dq {
 
 // Reads the whole file at path into content. A missing file reads as empty content and no
 // reason; any other failure (no permission, a directory where the file belongs) returns the
-// reason as the system reports it (UTF-8), with content empty.
+// reason in the user's words (file_writing::Reason, Chinese, UTF-8), with content empty.
 std::string ReadWholeFile(const std::string& path, std::string& content);
 
 }  // namespace dq

@@ -114,8 +114,6 @@ TEST_F(PostBriefingTest, NothingIsPostedBeforeThereIsABriefing) {
     EXPECT_TRUE(site.server.requests().empty());
 }
 
-// A directory where the robot file belongs is named with the reason; nothing is posted and
-// nothing aborts, in the window and in the unattended run.
 // A picture reaches the robots that take pictures; one that cannot is skipped, which is
 // information, not an error. Only a robot that should have taken it and did not is an error.
 TEST_F(PostBriefingTest, ARobotThatCannotTakePicturesIsSkippedNotFailed) {
@@ -146,6 +144,8 @@ TEST_F(PostBriefingTest, ARobotThatCannotTakePicturesIsSkippedNotFailed) {
     EXPECT_EQ(site.server.requests().size(), 1u);  // the WeCom robot's picture
 }
 
+// A directory where the robot file belongs is named with the reason; nothing is posted and
+// nothing aborts, in the window and in the unattended run.
 TEST_F(PostBriefingTest, AnUnreadableRobotFileIsNamedAndNothingIsPosted) {
     const std::string path = RobotFilePath(dir.path());
     std::filesystem::create_directory(path);

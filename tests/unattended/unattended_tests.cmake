@@ -9,7 +9,8 @@ dq_add_test(unattended_tests
 target_compile_definitions(unattended_tests PRIVATE
     DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
     DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news"
-    DQ_FEED_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/feeds")
+    DQ_FEED_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/feeds"
+    DQ_VERSION="${PROJECT_VERSION}")
 
 # The same presets through the window's one-click and through the unattended run.
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -19,7 +20,6 @@ dq_add_test(unattended_window_tests
 target_compile_definitions(unattended_window_tests PRIVATE
     DQ_BRIEFING_FIXTURES="${PROJECT_SOURCE_DIR}/tests/briefing/briefing_fixtures"
     DQ_NEWS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/content/fixtures/news")
-target_compile_definitions(unattended_tests PRIVATE DQ_VERSION="${PROJECT_VERSION}")
 
 # The program itself with arguments it does not understand, without a display: the usage and
 # status 64, never a window (and never the abort of a toolkit that finds no display).
