@@ -20,8 +20,8 @@ public:
     // Restyles every open and future window with the style sheet that file carries (see
     // appearance/skin_file.h), replacing the skin applied before. A malformed file (one Qt's
     // style sheet parser cannot read included), or a program without a QApplication, changes
-    // nothing. A file whose sheet is empty removes the skin: every window takes the plain look. The result says whether the skin was
-    // applied; the program itself never needs it.
+    // nothing. A file whose sheet is empty removes the skin: every window takes the plain
+    // look. The result says whether the skin was applied; the program itself never needs it.
     bool attach(std::string_view file);
 
     // The colours of the skin applied last that no style sheet property carries (see

@@ -30,6 +30,15 @@ QRgb MostFrequent(const QHash<QRgb, int>& counts) {
     return colour;
 }
 
+// How many pixels of each colour shot has inside region.
+QHash<QRgb, int> ColourCounts(const QImage& shot, const QRect& region) {
+    QHash<QRgb, int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) ++counts[Opaque(shot.pixel(x, y))];
+    }
+    return counts;
+}
+
 }  // namespace
 
 double RelativeLuminance(const QColor& colour) {
@@ -73,13 +82,7 @@ TextColours MeasureText(const QImage& shot, const QImage& blank, const QRect& re
 RenderedContrast MeasureRenderedText(const QImage& shot, const QImage* blank, const QRect& region) {
     QRect inside = region & shot.rect();
     if (blank) inside &= blank->rect();
-    QHash<QRgb, int> counts;
-    if (!blank) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) ++counts[Opaque(shot.pixel(x, y))];
-        }
-    }
-    const QRgb plain = MostFrequent(counts);
+    const QRgb plain = blank ? 0 : MostFrequent(ColourCounts(shot, inside));
     std::vector<double> ratios;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -98,11 +101,7 @@ RenderedContrast MeasureRenderedText(const QImage& shot, const QImage* blank, co
 }
 
 TextColours MeasureTextOnPlain(const QImage& shot, const QRect& region, int minimumPixels) {
-    QHash<QRgb, int> counts;
-    const QRect inside = region & shot.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[Opaque(shot.pixel(x, y))];
-    }
+    const QHash<QRgb, int> counts = ColourCounts(shot, region & shot.rect());
     TextColours found;
     found.background = QColor(MostFrequent(counts));
     double best = 0;

@@ -9,6 +9,7 @@
 
 #include "appearance/skin_engine.h"
 #include "appearance/skin_exempt.h"
+#include "appearance/skin_file_bytes.h"
 #include "appearance/skin_test_helpers.h"
 #include "support/case_name.h"
 #include "workbench/test_main_window_fixture.h"
@@ -17,6 +18,7 @@ namespace dq {
 namespace {
 
 using testing::BuiltInSheet;
+using testing::SkinFile;
 
 constexpr int kDarkSkin = 16;
 
@@ -113,13 +115,6 @@ TEST_F(SkinEngineTest, NumbersOutsideTheStoreChangeNothing) {
         ApplySkin(number);
         EXPECT_EQ(qApp->styleSheet(), BuiltInSheet(kDarkSkin)) << number;
     }
-}
-
-// A skin file around sheet.
-std::string SkinFile(const std::string& sheet) {
-    std::string file(kSkinFileMark);
-    for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>((sheet.size() >> shift) & 0xFF);
-    return file + sheet;
 }
 
 TEST_F(SkinEngineTest, AnEmptySheetRemovesTheSkin) {

@@ -1,12 +1,12 @@
 // The skin file format, the skins the program carries and the main window's choice table.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "appearance/built_in_skins.h"
 #include "appearance/skin_choice.h"
 #include "appearance/skin_file.h"
+#include "appearance/skin_file_bytes.h"
 #include "support/case_name.h"
 
 namespace dq {
@@ -14,16 +14,7 @@ namespace {
 
 constexpr char kSheet[] = "QPushButton[dqSkinned=\"true\"]{color: #ffffff}\n";
 
-// A skin file: the mark, the given length field and the payload.
-std::string SkinFile(std::string_view payload, std::uint32_t length) {
-    std::string file(kSkinFileMark);
-    for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>((length >> shift) & 0xFF);
-    return file + std::string(payload);
-}
-
-std::string SkinFile(std::string_view payload) {
-    return SkinFile(payload, static_cast<std::uint32_t>(payload.size()));
-}
+using testing::SkinFile;
 
 struct FileCase {
     const char* name;

@@ -1,8 +1,11 @@
 // The skin of the main window: the saved choice applied at start, a choice in 皮肤_组合框
-// applied at once without being saved, and the windows it opens drawn in the same skin.
+// applied at once without being saved, the windows it opens drawn in the same skin, and the
+// footer's separator drawn as a line along its top edge.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -48,6 +51,45 @@ INSTANTIATE_TEST_SUITE_P(Presets, SavedSkin,
                                            StartCase{"PastTheList", "6", 0, ""},
                                            StartCase{"NothingSelected", "-1", 0, ""}),
                          testing::CaseName<StartCase>);
+
+struct SkinCase {
+    const char* name;
+    const char* saved;  // the preset "皮肤"
+};
+
+class FooterLine : public MainWindowSkins, public ::testing::WithParamInterface<SkinCase> {};
+
+// 分隔条1 is a tall frame behind the credit 标签2; the skin draws it as the footer's edge line.
+// What the frame adds to the window is one row across its top, above the credit, in a colour
+// other than the window's behind it.
+TEST_P(FooterLine, TheSeparatorIsALineAlongItsTopEdgeAboveTheCredit) {
+    writePresets({{"皮肤", GetParam().saved}, {"天气开关", "真"}});
+    open();
+    window->show();
+    auto* separator = find<QFrame>("分隔条1");
+    const int top = separator->mapTo(window.get(), QPoint()).y();
+    ASSERT_GT(find<QLabel>("标签2")->mapTo(window.get(), QPoint()).y(), top);  // the credit is below
+    const QImage with = window->grab().toImage();
+    separator->hide();
+    const QImage without = window->grab().toImage();
+    separator->show();
+
+    int linePixels = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            ASSERT_EQ(y, top) << "drawn at " << x << "," << y;
+            ++linePixels;
+        }
+    }
+    EXPECT_GE(linePixels, window->width() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, FooterLine,
+                         ::testing::Values(SkinCase{"SeaBlue", "0"}, SkinCase{"SoftRed", "1"},
+                                           SkinCase{"PlainBlue", "2"}, SkinCase{"Dark", "3"},
+                                           SkinCase{"PlainWhite", "4"}, SkinCase{"Platform", "5"}),
+                         testing::CaseName<SkinCase>);
 
 TEST_F(MainWindowSkins, AChoiceAppliesAtOnceAndIsNotSaved) {
     writePresets({{"皮肤", "3"}, {"天气开关", "真"}});
