@@ -26,12 +26,18 @@ class FeedItems : public FoundHeadlines {
     std::optional<Feed> feed_;
 };
 
+// Whether the page is converted from UTF-8 before it is read: for a pattern when the source
+// sends UTF-8; never for a feed, which names its own character set.
+bool ConvertsFromUtf8(const NewsRequest& request) {
+    return request.fromUtf8 && !ReadsAsFeed(request);
+}
+
 }  // namespace
 
 bool ReadsAsFeed(const NewsRequest& request) { return request.pattern.empty(); }
 
-bool ConvertsFromUtf8(const NewsRequest& request) {
-    return request.fromUtf8 && !ReadsAsFeed(request);
+services::GbkSubject SourcePage(const NewsRequest& request, Text body) {
+    return MakeNewsPage(std::move(body), ConvertsFromUtf8(request));
 }
 
 services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo,
