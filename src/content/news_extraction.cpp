@@ -64,11 +64,6 @@ Text NewsLinkBase(const Form& form) {
     return {};
 }
 
-NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups, ShortLinkRun* shortLinks) {
-    return FindNewsHeadlines(form, pattern, services::GbkSubject(page), count, groups, shortLinks);
-}
-
 std::vector<Text> FormatHeadlines(const Form& form, const FoundHeadlines& found, int count,
                                   const Text& base, ShortLinkRun* shortLinks) {
     const bool linksOn = form.checked(controls::kLinksOn);

@@ -65,9 +65,6 @@ void ShowHeadlines(Form& form, Messages& messages, const NewsHeadlines& found);
 
 // Runs pattern as ExtractNews does and makes the first count items (none when the pattern does
 // not compile or finds nothing), with links as the form's link boxes and link base ask.
-NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, const Text& page,
-                                int count, NewsGroups groups = {},
-                                ShortLinkRun* shortLinks = nullptr);
 NewsHeadlines FindNewsHeadlines(const Form& form, const Text& pattern, services::GbkSubject page,
                                 int count, NewsGroups groups = {},
                                 ShortLinkRun* shortLinks = nullptr);

@@ -3,7 +3,6 @@
 #include "web/fetch.h"
 
 namespace dq {
-namespace {
 
 // A UTF-8 page is matched on the UTF-8 it came in where that is what decoding its GBK form
 // would give, so it is not converted there and back.
@@ -11,8 +10,6 @@ services::GbkSubject MakeNewsPage(Text body, bool fromUtf8) {
     return fromUtf8 ? services::GbkSubject::FromUtf8(std::move(body))
                     : services::GbkSubject(std::move(body));
 }
-
-}  // namespace
 
 services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8,
                                   const std::function<void()>& pump) {

@@ -16,6 +16,9 @@
 
 namespace dq {
 
+// The page made from body as it arrived, converted from UTF-8 when fromUtf8.
+services::GbkSubject MakeNewsPage(Text body, bool fromUtf8);
+
 // pump runs while the page is awaited.
 services::GbkSubject FetchNewsPage(const Text& address, bool fromUtf8,
                                   const std::function<void()>& pump = {});

@@ -13,10 +13,11 @@
 namespace dq {
 
 // 新闻预览 clicked, one-click generation and the quote preview.
-// pump runs while the page is fetched and short links are made. With memo, a page whose bytes are those of the page
-// the memo keeps is not converted again (one-click generation previews the news twice). With
-// shortLinks, the short links are part of that run (a link it already shortened is not sent
-// again) and its pump runs instead; without, the preview is a run of its own.
+// pump runs while the page is fetched and short links are made. With memo, a page whose bytes
+// are those of the page the memo keeps is not converted again (one-click generation previews
+// the news twice). With shortLinks, the short links are part of that run (a link it already
+// shortened is not sent again) and its pump runs instead; without, the preview is a run of its
+// own.
 void NewsPreview(Form& form, WorkbenchState& state, Messages& messages,
                  const EventPump& pump = {}, NewsPageMemo* memo = nullptr,
                  ShortLinkRun* shortLinks = nullptr);

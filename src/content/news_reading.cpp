@@ -8,10 +8,13 @@
 namespace dq {
 namespace {
 
-// A feed's items as headlines; a page that is no feed has none.
+// A feed's items as headlines, the first wanted of them read out; a page that is no feed has
+// none.
 class FeedItems : public FoundHeadlines {
   public:
-    explicit FeedItems(std::optional<Feed> feed) : feed_(std::move(feed)) {}
+    FeedItems(const NewsRequest& request, const services::GbkSubject& page, int wanted)
+        : feed_(ReadFeed(page.Gbk(), request.address,
+                         static_cast<std::size_t>(std::max(wanted, 0)))) {}
     bool isFeed() const { return feed_.has_value(); }
     int count() const override { return feed_ ? static_cast<int>(feed_->itemCount) : 0; }
     Text title(int k) const override { return item(k) ? item(k)->title : Text{}; }
@@ -26,12 +29,18 @@ class FeedItems : public FoundHeadlines {
     std::optional<Feed> feed_;
 };
 
+// Whether the page is converted from UTF-8 before it is read: for a pattern when the source
+// sends UTF-8; never for a feed, which names its own character set.
+bool ConvertsFromUtf8(const NewsRequest& request) {
+    return request.fromUtf8 && !ReadsAsFeed(request);
+}
+
 }  // namespace
 
 bool ReadsAsFeed(const NewsRequest& request) { return request.pattern.empty(); }
 
-bool ConvertsFromUtf8(const NewsRequest& request) {
-    return request.fromUtf8 && !ReadsAsFeed(request);
+services::GbkSubject SourcePage(const NewsRequest& request, Text body) {
+    return MakeNewsPage(std::move(body), ConvertsFromUtf8(request));
 }
 
 services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo,
@@ -45,8 +54,7 @@ std::unique_ptr<FoundHeadlines> FindHeadlines(const NewsRequest& request, servic
                                               int wanted) {
     if (!ReadsAsFeed(request))
         return MatchPattern(request.pattern, std::move(page), request.groups);
-    const auto items = static_cast<std::size_t>(std::max(wanted, 0));
-    return std::make_unique<FeedItems>(ReadFeed(page.Gbk(), request.address, items));
+    return std::make_unique<FeedItems>(request, page, wanted);
 }
 
 NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, services::GbkSubject page,
@@ -56,8 +64,7 @@ NewsHeadlines ReadHeadlines(const Form& form, const NewsRequest& request, servic
                                  shortLinks);
     }
     NewsHeadlines found;
-    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
-    const FeedItems items(ReadFeed(page.Gbk(), request.address, wanted));
+    const FeedItems items(request, page, count);
     found.compiled = true;
     found.feed = items.isFeed();
     found.matchCount = items.count();

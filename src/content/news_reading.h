@@ -17,12 +17,12 @@ namespace dq {
 // A source with an empty pattern is read as a feed.
 bool ReadsAsFeed(const NewsRequest& request);
 
-// Whether the page is converted from UTF-8 before it is read: for a pattern when the source
-// sends UTF-8; never for a feed, which names its own character set.
-bool ConvertsFromUtf8(const NewsRequest& request);
+// The page of request made from body as it arrived, as its reading needs it: a feed as
+// fetched (it names its own character set), a page for a pattern converted when the source
+// sends UTF-8.
+services::GbkSubject SourcePage(const NewsRequest& request, Text body);
 
-// The page of request as its reading needs it: a feed as fetched (it names its own character
-// set), a page for a pattern converted when the source sends UTF-8. With memo, as
+// The page of request fetched and made as SourcePage makes it. With memo, as
 // NewsPageMemo::Fetch; without, pump runs while the page is awaited.
 services::GbkSubject FetchSourcePage(const NewsRequest& request, NewsPageMemo* memo = nullptr,
                                      const EventPump& pump = {});

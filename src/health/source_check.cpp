@@ -75,10 +75,8 @@ SourceCheck CheckSource(const SourceToCheck& source) {
     check.bytes = body.size();
 
     // Read as the news preview reads it: by the pattern, or as a feed.
-    Text page = TextFromBytes(body);
-    if (ConvertsFromUtf8(source.request)) page = Utf8ToAnsi(page);
     const std::unique_ptr<FoundHeadlines> found =
-        FindHeadlines(source.request, services::GbkSubject(std::move(page)), 1);
+        FindHeadlines(source.request, SourcePage(source.request, TextFromBytes(body)), 1);
     check.matches = found ? found->count() : -1;
     if (check.matches > 0) check.firstHeadline = StripDotSegments(found->title(1));
     check.time = std::chrono::duration_cast<std::chrono::milliseconds>(

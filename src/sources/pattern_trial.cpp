@@ -10,7 +10,6 @@
 #include "forms/control_names.h"
 #include "forms/message_texts.h"
 #include "forms/plain_form.h"
-#include "text/encoding.h"
 #include "text/gbk_literal.h"
 #include "web/fetch.h"
 
@@ -60,9 +59,8 @@ Text TryPattern(const Text& address, const Text& pattern, const PatternTrialSett
     if (body.empty()) return "没有取到网页：地址打不开、15 秒内没有取完，或网页是空的。"_gbk;
 
     const NewsRequest request{address, pattern, settings.fromUtf8, settings.groups};
-    const Text page = ConvertsFromUtf8(request) ? Utf8ToAnsi(body) : body;
     const NewsHeadlines found =
-        ReadHeadlines(TrialForm(settings), request, services::GbkSubject(page), kShownHeadlines);
+        ReadHeadlines(TrialForm(settings), request, SourcePage(request, body), kShownHeadlines);
     if (!found.compiled) return messages::PatternFailed();
     // A feed without items is still told as a feed; a page that is no feed and matches
     // nothing fails as an empty page does.

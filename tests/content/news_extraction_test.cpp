@@ -19,7 +19,7 @@ using testing::NewsFixture;
 using testing::RecordingMessages;
 
 // Anchors with the link in group 1 and the title in group 2; [\s\S] lets a link span lines.
-const Text kAnchorPattern = "<a href=#\xD2\xFD\xBA\xC5([\\s\\S]*?)#\xD2\xFD\xBA\xC5>(.*?)</a>";
+const Text kAnchorPattern = Gbk(R"(<a href=#引号([\s\S]*?)#引号>(.*?)</a>)");
 
 struct Extraction {
     FakeForm form;

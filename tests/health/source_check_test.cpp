@@ -25,6 +25,13 @@ Bytes PortalPage() {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A feed in the character set it declares, which no UTF-8 choice overrides.
+Bytes GbkFeed() {
+    return Utf8ToAnsi("<?xml version=\"1.0\" encoding=\"GBK\"?><rss version=\"2.0\"><channel>"
+                      "<item><title>国标要闻</title><link>/1</link></item>"
+                      "<item><title>第二条</title><link>/2</link></item></channel></rss>");
+}
+
 // The general news portal's entry, pointed at a path of the loopback site.
 SourceToCheck PortalAt(const std::string& path, Text pattern = NewsPattern(1)) {
     return {Utf8ToAnsi("频道新闻"), Utf8ToAnsi("综合"), {"https://" + std::string(kPortal) + path, pattern, true, {}}, true};
@@ -35,6 +42,7 @@ protected:
     SourceCheckTest() {
         site.server.on(kPortal, "/", CannedResponse::Ok(PortalPage()));
         site.server.on(kPortal, "/redesigned", CannedResponse::Ok("<html><ul></ul></html>"));
+        site.server.on(kPortal, "/rss.xml", CannedResponse::Ok(GbkFeed()));
         CannedResponse failing = CannedResponse::Ok("<h1>oops</h1>");
         failing.status = 503;
         failing.reason = "Service Unavailable";
@@ -56,6 +64,8 @@ TEST_F(SourceCheckTest, EachSourceGivesItsStatusSizeMatchesAndFirstHeadline) {
     const std::string size = std::to_string(PortalPage().size());
     const Case cases[] = {
         {"good", PortalAt("/"), {kPortal, "200", size, "7", "要闻一"}},
+        {"feed, the UTF-8 choice aside", PortalAt("/rss.xml", ""),
+         {kPortal, "200", std::to_string(GbkFeed().size()), "2", "国标要闻"}},
         {"matches nothing", PortalAt("/redesigned"), {kPortal, "200", "22", "0", "✗ 无匹配"}},
         {"server error", PortalAt("/down"), {kPortal, "503", "13", "0", "✗ 无匹配"}},
         {"pattern does not compile", PortalAt("/", "(unclosed"), {kPortal, "200", size, "正则错误", "✗ 无匹配"}},
