@@ -460,10 +460,10 @@ void TransferSet::Run() {
     running_.clear();
 }
 
-TransferResult PerformTransfer(const TransferRequest& request) {
+TransferResult PerformTransfer(TransferRequest request) {
     TransferResult result;
     TransferSet set(request.whileWaiting);
-    set.Start(request, [&result](TransferResult done) { result = std::move(done); });
+    set.Start(std::move(request), [&result](TransferResult done) { result = std::move(done); });
     set.Run();
     return result;
 }

@@ -85,7 +85,9 @@ struct TransferResult {
 // The longest the layer waits for the network before it calls the waiting callback again.
 inline constexpr std::chrono::milliseconds kLongestWait{50};
 
-TransferResult PerformTransfer(const TransferRequest& request);
+// One transfer, driven to its end. The set takes the request over: pass a temporary or move
+// it in, and its headers and body are not copied.
+TransferResult PerformTransfer(TransferRequest request);
 
 // Transfers in flight together on the calling thread.
 class TransferSet {

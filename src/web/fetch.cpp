@@ -91,21 +91,17 @@ void FetchesAhead::WaitForAll() {
     for (FetchAhead& fetch : started_) fetch.Wait();
 }
 
-Text FetchesAhead::Fetch(const Text& url) {
-    const auto ahead = std::find_if(started_.begin(), started_.end(), [&](const FetchAhead& fetch) {
-        return fetch.url() == url && fetch.previous() == nullptr;
-    });
-    if (ahead == started_.end()) return FetchAhead(url, pump_).Take().value_or(Text());
-    Text page = ahead->Take().value_or(Text());
-    started_.erase(ahead);
-    return page;
-}
+Text FetchesAhead::Fetch(const Text& url) { return Take(url, nullptr).value_or(Text()); }
 
 std::optional<Text> FetchesAhead::FetchUnlessSame(const Text& url, const Text& previous) {
+    return Take(url, &previous);
+}
+
+std::optional<Text> FetchesAhead::Take(const Text& url, const Text* previous) {
     const auto ahead = std::find_if(started_.begin(), started_.end(), [&](const FetchAhead& fetch) {
-        return fetch.url() == url && fetch.previous() == &previous;
+        return fetch.url() == url && fetch.previous() == previous;
     });
-    if (ahead == started_.end()) return FetchAhead(url, pump_, &previous).Take();
+    if (ahead == started_.end()) return FetchAhead(url, pump_, previous).Take();
     std::optional<Text> page = ahead->Take();
     started_.erase(ahead);
     return page;

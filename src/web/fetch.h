@@ -120,6 +120,9 @@ public:
     std::optional<Text> FetchUnlessSame(const Text& url, const Text& previous);
 
 private:
+    // The first fetch of url with previous started ahead, taken out; a new one when none is.
+    std::optional<Text> Take(const Text& url, const Text* previous);
+
     std::function<void()> pump_;
     std::list<FetchAhead> started_;
 };

@@ -206,9 +206,9 @@ RequestReport& ReportOf(const RequestOptions& options, RequestReport& scratch) {
 Text WebRequest(const Text& url, const RequestOptions& options) {
     RequestReport scratch;
     RequestReport& report = ReportOf(options, scratch);
-    const std::optional<web::TransferRequest> transfer = Prepare(url, options, report);
+    std::optional<web::TransferRequest> transfer = Prepare(url, options, report);
     if (!transfer) return {};
-    return Finish(web::PerformTransfer(*transfer), options, report);
+    return Finish(web::PerformTransfer(std::move(*transfer)), options, report);
 }
 
 std::vector<Text> WebRequestsTogether(const std::vector<RequestCall>& calls,

@@ -131,7 +131,7 @@ TEST_P(HeaderLineBytes, DoNotSwallowTheNextLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Request, HeaderLineBytes,
-    ::testing::Values(HeaderLineCase{"Utf8Character", "X-Title: \xE4\xB8\xAD"},
+    ::testing::Values(HeaderLineCase{"Utf8Character", "X-Title: 中"},
                       HeaderLineCase{"Latin1Letter", "X-Note: caf\xE9"},
                       HeaderLineCase{"LoneHighByte", "X-Byte: \x81"}),
     testing::CaseName<HeaderLineCase>);
